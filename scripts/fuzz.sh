@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the number-text fuzzer with clang's libFuzzer and runs it for a while.
+# usage: scripts/fuzz.sh [--seconds N] [--work DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds=60
+work="$root/build/fuzz"
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) seconds="$2"; shift 2 ;;
+        --work) work="$2"; shift 2 ;;
+        *) echo "usage: $0 [--seconds N] [--work DIR]" >&2; exit 2 ;;
+    esac
+done
+mkdir -p "$work/corpus"
+cp -n "$root"/tests/fuzz/corpus/* "$work/corpus/" 2>/dev/null || true
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I "$root/src" "$root/tests/fuzz/num_text_fuzz.cpp" "$root/src/model/num_text.cpp" \
+    -o "$work/num_text_fuzz"
+cd "$work" && ./num_text_fuzz -max_total_time="$seconds" -max_len=64 -print_final_stats=1 "$work/corpus" 2>&1 | tail -n 12

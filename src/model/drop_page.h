@@ -1,0 +1,33 @@
+#pragma once
+// The drop page's own handlers, besides the flight itself.
+
+#include <string>
+
+#include "drop_page_view.h"
+#include "flight_state.h"
+
+namespace model {
+
+// The aircraft's home: its left edge at the start of every flight from scratch.
+inline constexpr int AirplaneHomeLeft = 45;
+
+// Fills the readouts when the window is first activated.
+void activateDropPage(FlightState &state, DropPageView &page);
+
+// The height track bar moved (TrackBar1Change): the aircraft goes home at the
+// new height; the drawing is kept.
+void changeFlightHeight(FlightState &state, DropPageView &page);
+
+// The clear button (BitBtn2Click).
+void clearFlightArea(DropPageView &page);
+
+// The coordinate readout under the mouse; both texts empty outside the bounds.
+struct MouseReadout {
+    std::string x;
+    std::string y;
+};
+
+// Image2MouseMove: X and Y relative to the drawing area's top-left corner.
+MouseReadout flightAreaReadout(int x, int y);
+
+} // namespace model

@@ -1,0 +1,141 @@
+#include "flight_model.h"
+
+#include <cstdlib>
+
+namespace model {
+
+namespace {
+
+// The interval follows the speed text, compared as a whole text and read
+// afresh for each comparison; any other text leaves it alone. Setting the
+// value the timer already has would restart its period, so that is skipped.
+void setIntervalForSpeed(DropPageView &page, int forZero, int forTwo, int forMinusTwo)
+{
+    int interval = page.timerInterval();
+    if (page.speedText() == "0")
+        interval = forZero;
+    if (page.speedText() == "2")
+        interval = forTwo;
+    if (page.speedText() == "-2")
+        interval = forMinusTwo;
+    if (interval != page.timerInterval())
+        page.setTimerInterval(interval);
+}
+
+void enableControls(DropPageView &page, bool enabled)
+{
+    page.setHeightTrackEnabled(enabled);
+    page.setStartEnabled(enabled);
+    page.setSpeedSpinnerEnabled(enabled);
+}
+
+// Near the right edge the load's curve is continued by a fixed pass of
+// points, either one or two per iteration depending on the load's height.
+void drawTail(FlightState &s, DropPageView &page)
+{
+    s.TailX = 614;
+    s.TailCount = 0;
+    while (s.TailX <= 685) {
+        if (s.LoadHeight > 232 && s.LoadHeight < 300) {
+            s.DropY = -(s.TailX * s.TailX);
+            s.TailX = s.TailX + 5;
+            page.surface().setPixel(
+                low32(NumText::round(quotient(s.TailX, s.ScaleX)) - 15),
+                low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
+                      + NumText::round(s.TailCount * 1.4L)),
+                Red);
+            s.TailCount = s.TailCount + 1;
+        }
+        s.DropY = -(s.TailX * s.TailX);
+        s.TailX = s.TailX + 5;
+        page.surface().setPixel(
+            low32(NumText::round(quotient(s.TailX, s.ScaleX)) + 46),
+            low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
+                  + NumText::round(s.TailCount * 1.4L)),
+            Red);
+        s.TailCount = s.TailCount + 1;
+    }
+}
+
+} // namespace
+
+double NegSquare(double x)
+{
+    return stored(-(Extended(x) * x));
+}
+
+Sweep startFlight(FlightState &s, DropPageView &page)
+{
+    page.setClearEnabled(false);
+    s.PlaneX = 0;
+    s.StartX = page.airplaneLeft() + 5;
+
+    // The sweep is run as the loop it is: T accumulates the double step, and
+    // its drift below W - 100 decides the curve's lower bound.
+    const int W = page.outerWidth();
+    double T = s.StartX;
+    const double step = 0.01;
+    s.CurveMin = NegSquare(s.StartX);
+    s.CurveMax = NegSquare(W - 100);
+    Sweep sweep;
+    do {
+        const double y = NegSquare(T);
+        if (y < s.CurveMin)
+            s.CurveMin = y;
+        if (y > s.CurveMax)
+            s.CurveMax = y;
+        sweep.lastAbscissa = T;
+        ++sweep.count;
+        T = stored(Extended(T) + step);
+    } while (W - 100 > T);
+
+    s.ScaleX = stored(quotient(W - 100, std::abs(W - 100 - s.StartX)));
+    s.ScaleY = stored(quotient(page.heightTrackHeight(), std::abs(Extended(s.CurveMax) - s.CurveMin)));
+    page.setTimerEnabled(true);
+    return sweep;
+}
+
+void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
+{
+    setIntervalForSpeed(page, 40, 5, 60);
+    enableControls(page, false);
+
+    if (page.airplaneLeft() > page.outerWidth() - 50) {
+        page.setTimerEnabled(false);
+        enableControls(page, true);
+        page.setClearEnabled(true);
+        return;
+    }
+    page.setAirplaneLeft(page.airplaneLeft() + 5);
+
+    page.setLabel1(NumText::formatInt(page.airplaneLeft()));
+    s.PlaneX = stored(num.parseFloat(page.label1()));
+    page.surface().setPixel(low32(NumText::round(s.PlaneX) - 15), s.PlaneRow + 25, Blue);
+
+    s.SpeedFactor = static_cast<std::int8_t>(NumText::parseInt(page.speedText()));
+    if (s.SpeedFactor == -2)
+        s.DropY = stored(Extended(NegSquare(s.PlaneX)) * 2.0f);
+    else if (s.SpeedFactor == 2)
+        s.DropY = stored(quotient(NegSquare(s.PlaneX), 2.0f));
+    else
+        s.DropY = NegSquare(s.PlaneX);
+
+    s.LoadHeight = stored(num.parseFloat(page.label4()) + Extended(s.DropY) * s.ScaleY);
+    if (s.LoadHeight < 0) {
+        // The load has landed: no red point.
+        page.setLabel2("0");
+        return;
+    }
+
+    page.setLabel2(NumText::formatInt(NumText::round(s.LoadHeight)));
+    page.setLabel5(NumText::formatInt(NumText::round(quotient(s.PlaneX, s.ScaleX)) - 15));
+    page.surface().setPixel(low32(NumText::round(quotient(s.PlaneX, s.ScaleX)) - 15),
+                            low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * s.ScaleY)), Red);
+    setIntervalForSpeed(page, 40, 20, 60);
+
+    const Extended loadPosition = num.parseFloat(page.label5());
+    if (loadPosition >= 616 && num.parseFloat(page.label5()) <= 685)
+        drawTail(s, page);
+}
+
+} // namespace model

@@ -1,0 +1,256 @@
+#include "num_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace model {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// strtold follows the process locale, which the window sets from the user's;
+// the canonical texts built below always use ".", so read them in "C".
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return c;
+}
+
+// The digits of a magnitude rounded to 15 significant places, and its
+// exponent E such that the magnitude is 0.d1d2d3... x 10^E.
+struct Digits {
+    std::string digits; // no trailing zeros, at least one digit
+    int exponent = 0;
+};
+
+Digits roundedDigits(Extended magnitude)
+{
+    // 21 significant digits are enough to decide the 16th without a false tie.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, 20);
+    std::string mantissa;
+    const char *p = buffer;
+    for (; p != result.ptr && *p != 'e'; ++p) {
+        if (isDigit(*p))
+            mantissa += *p;
+    }
+    int exponent10 = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, exponent10);
+
+    Digits out;
+    out.exponent = exponent10 + 1;
+    std::string kept = mantissa.substr(0, 15);
+    if (mantissa[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && kept[i] == '9') {
+            kept[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++out.exponent;
+        } else {
+            ++kept[i];
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0')
+        kept.pop_back();
+    out.digits = kept;
+    return out;
+}
+
+} // namespace
+
+std::string NumText::formatInt(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string NumText::formatFloat(Extended value) const
+{
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+
+    std::string text = value < 0 ? "-" : "";
+    const Digits d = roundedDigits(std::fabs(value));
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent > 15 || d.exponent < -3) {
+        text += d.digits[0];
+        if (count > 1) {
+            text += decimalSeparator_;
+            text.append(d.digits, 1);
+        }
+        text += 'E';
+        text += formatInt(d.exponent - 1);
+    } else if (d.exponent > 0) {
+        if (count <= d.exponent) {
+            text += d.digits;
+            text.append(static_cast<size_t>(d.exponent - count), '0');
+        } else {
+            text.append(d.digits, 0, static_cast<size_t>(d.exponent));
+            text += decimalSeparator_;
+            text.append(d.digits, static_cast<size_t>(d.exponent));
+        }
+    } else {
+        text += '0';
+        text += decimalSeparator_;
+        text.append(static_cast<size_t>(-d.exponent), '0');
+        text += d.digits;
+    }
+    return text;
+}
+
+Extended NumText::parseFloat(std::string_view text) const
+{
+    const auto fail = [&] { return ConvertError(ConvertError::Kind::Float, text); };
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+
+    std::string canonical;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            canonical += '-';
+        ++i;
+    }
+    std::string whole, fraction;
+    while (i < n && isDigit(text[i]))
+        whole += text[i++];
+    bool separator = false;
+    if (i < n && text[i] == decimalSeparator_) {
+        separator = true;
+        ++i;
+        while (i < n && isDigit(text[i]))
+            fraction += text[i++];
+    }
+    if (whole.empty() && !separator)
+        throw fail();
+
+    std::string exponent;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            exponent += text[i++];
+        while (i < n && isDigit(text[i]))
+            exponent += text[i++];
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        throw fail();
+
+    canonical += whole.empty() ? "0" : whole;
+    if (!fraction.empty())
+        canonical += "." + fraction;
+    // An exponent without digits counts as 0.
+    if (!exponent.empty() && isDigit(exponent.back()))
+        canonical += "e" + exponent;
+
+    errno = 0;
+    char *end = nullptr;
+    const Extended value = strtold_l(canonical.c_str(), &end, cLocale());
+    if (errno == ERANGE) {
+        if (std::isinf(value))
+            throw fail();
+        return 0; // too small for the extended type: quietly zero
+    }
+    return value;
+}
+
+std::int32_t NumText::parseInt(std::string_view text)
+{
+    const auto fail = [&] { return ConvertError(ConvertError::Kind::Integer, text); };
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == n)
+        throw fail();
+
+    bool hex = false;
+    if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
+        hex = true;
+        ++i;
+    } else if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n)
+        throw fail();
+
+    if (hex) {
+        std::uint32_t pattern = 0;
+        int significant = 0;
+        for (; i < n; ++i) {
+            const int digit = hexDigitValue(text[i]);
+            if (digit < 0)
+                throw fail();
+            if (significant > 0 || digit != 0)
+                ++significant;
+            if (significant > 8)
+                throw fail();
+            pattern = pattern << 4 | static_cast<std::uint32_t>(digit);
+        }
+        // Up to FFFFFFFF the digits are the 32-bit pattern itself.
+        const std::uint32_t signedPattern = negative ? 0u - pattern : pattern;
+        return static_cast<std::int32_t>(signedPattern);
+    }
+
+    std::int64_t magnitude = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(text[i]))
+            throw fail();
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 2147483648LL)
+            throw fail();
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > 2147483647LL)
+        throw fail();
+    return static_cast<std::int32_t>(value);
+}
+
+Extended NumText::sin(Extended radians)
+{
+    constexpr Extended limit = 9223372036854775808.0L;
+    if (!(std::fabs(radians) < limit))
+        return 0;
+#if defined(__x86_64__) || defined(__i386__)
+    Extended result;
+    asm("fsin" : "=t"(result) : "0"(radians));
+    return result;
+#else
+    return sinl(radians);
+#endif
+}
+
+Extended NumText::degreesToRadians(Extended degrees)
+{
+    return degrees * Pi / 180.0f;
+}
+
+} // namespace model

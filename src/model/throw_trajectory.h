@@ -1,0 +1,25 @@
+#pragma once
+// The curve of a body thrown at an angle.
+
+#include <string_view>
+
+#include "canvas.h"
+#include "num_text.h"
+
+namespace model {
+
+// The curve's size, in abscissa units and pixels.
+struct ThrowFigures {
+    double ThrowRange = 0;
+    double ThrowHeight = 0;
+    double Half = 0; // the apex column
+    double Div = 0;  // the abscissa divisor
+};
+
+// Draws the curve for the angle written in the text onto the canvas, over
+// what is there. Reads the text once as a whole number and twice as a
+// floating number; a text that is not a number, or a fraction, draws nothing
+// and throws ConvertError.
+ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText &num);
+
+} // namespace model

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "pictures/picture_error.h"
+#include "pictures/rgb_image.h"
+
+namespace pictures {
+
+// Largest width or height we accept. Our own pictures are tiny; anything
+// bigger is treated as a damaged header rather than a reason to allocate.
+inline constexpr int maxJpegSide = 16384;
+
+// Decodes a complete baseline or progressive JPEG held in memory into RGB.
+// Throws PictureError for an empty, damaged, truncated or absurdly sized
+// stream; never returns a partially decoded picture.
+RgbImage decodeJpeg(std::span<const std::uint8_t> data);
+
+} // namespace pictures

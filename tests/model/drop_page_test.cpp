@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "flight_fixture.h"
+
+namespace {
+
+TEST(DropPage, ActivationFillsTheReadouts)
+{
+    model::RecordingCanvas canvas;
+    model::PlainDropPage page(canvas);
+    model::FlightState state;
+    model::activateDropPage(state, page);
+    EXPECT_EQ(page.text4, "400");
+    EXPECT_EQ(page.text2, "400");
+    EXPECT_EQ(page.text1, "0");
+    EXPECT_EQ(page.text5, "0");
+    EXPECT_EQ(page.left, 45);
+    EXPECT_EQ(page.top, 8);
+    EXPECT_EQ(state.PlaneRow, 0);
+}
+
+TEST(DropPage, HeightTrackMovesTheAircraftHomeAndKeepsTheDrawing)
+{
+    Flight f(0);
+    f.canvas.setPixel(100, 100, model::Red);
+    f.page.left = 300;
+    f.page.trackPosition = 25;
+    model::changeFlightHeight(f.state, f.page);
+    EXPECT_EQ(f.page.left, 45);
+    EXPECT_EQ(f.page.top, 100);
+    EXPECT_EQ(f.page.text4, "300");
+    EXPECT_EQ(f.page.text2, "300");
+    EXPECT_EQ(f.page.text1, "0");
+    EXPECT_EQ(f.page.text5, "0");
+    EXPECT_EQ(f.state.PlaneRow, 100);
+    EXPECT_EQ(f.canvas.surface.pixel(100, 100), model::Red);
+
+    f.page.trackPosition = 0;
+    model::changeFlightHeight(f.state, f.page);
+    EXPECT_EQ(f.page.top, 15);
+    EXPECT_EQ(f.page.text4, "400");
+    EXPECT_EQ(f.page.text2, "300");
+}
+
+TEST(DropPage, ClearBringsTheAircraftHomeAtItsHeight)
+{
+    Flight f(25, "0");
+    f.start();
+    f.run();
+    EXPECT_EQ(f.page.left, 685);
+    const std::string height = f.page.text2;
+    model::clearFlightArea(f.page);
+    EXPECT_EQ(f.page.left, 45);
+    EXPECT_EQ(f.page.top, 100);
+    EXPECT_EQ(f.page.text2, height);
+    for (int y = 0; y < model::PlotSurface::Height; ++y)
+        for (int x = 0; x < model::PlotSurface::Width; ++x)
+            ASSERT_EQ(f.canvas.surface.pixel(x, y), model::White);
+}
+
+TEST(DropPage, MouseReadoutBounds)
+{
+    const struct {
+        int x, y;
+        const char *textX, *textY;
+    } cases[] = {
+        {30, 21, "30", "400"}, {29, 21, "", ""}, {30, 20, "", ""}, {682, 421, "682", "0"},
+        {683, 421, "", ""},    {682, 422, "", ""}, {300, 200, "300", "221"},
+    };
+    for (const auto &c : cases) {
+        const model::MouseReadout r = model::flightAreaReadout(c.x, c.y);
+        EXPECT_EQ(r.x, c.textX) << c.x << "," << c.y;
+        EXPECT_EQ(r.y, c.textY) << c.x << "," << c.y;
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/num_text.h"
+
+using model::ConvertError;
+using model::Extended;
+using model::FloatError;
+using model::NumText;
+
+namespace {
+
+const NumText comma(',');
+const NumText point('.');
+
+struct FormatCase {
+    Extended value;
+    const char *text;
+};
+
+TEST(NumTextFormat, GeneralFormWithFifteenDigits)
+{
+    const FormatCase cases[] = {
+        {89, "89"},
+        {21.5L, "21,5"},
+        {-0.5L, "-0,5"},
+        {0.05L, "0,05"},
+        {0.00001L, "1E-5"},
+        {1.0L / 3, "0,333333333333333"},
+        {1e15L, "1E15"},
+        {46, "46"},
+        {400, "400"},
+        {0, "0"},
+        {-0.0L, "0"},
+        {-15, "-15"},
+        {0.0001L, "0,0001"},
+        {0.00015L, "0,00015"},
+        {0.000015L, "1,5E-5"},
+        {999999999999999, "999999999999999"},
+        {999999999999999.5L, "1E15"},
+        {1234567890123456, "1,23456789012346E15"},
+        {123456789012344.5L, "123456789012345"},
+        {2.0L / 3, "0,666666666666667"},
+        {-1e-300L, "-1E-300"},
+        {1.5e20L, "1,5E20"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(comma.formatFloat(c.value), c.text) << "value " << static_cast<double>(c.value);
+    EXPECT_EQ(point.formatFloat(21.5L), "21.5");
+}
+
+TEST(NumTextFormat, WholeNumbersAsFormatIntWritesThem)
+{
+    EXPECT_EQ(NumText::formatInt(-15), "-15");
+    EXPECT_EQ(NumText::formatInt(0), "0");
+    EXPECT_EQ(NumText::formatInt(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+    for (std::int64_t v : {-2L, 0L, 2L, 45L, 685L, 123456789012345L})
+        EXPECT_EQ(comma.formatFloat(static_cast<Extended>(v)), NumText::formatInt(v));
+}
+
+TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
+{
+    const struct {
+        const char *text;
+        Extended value;
+    } cases[] = {
+        {" 12 ", 12},      {"+12", 12},      {"1,5", 1.5L},   {",", 0},       {"400", 400},
+        {"1E", 1},         {"1e3", 1000},    {"-2,5E-1", -0.25L}, {"1E+2", 100}, {",5", 0.5L},
+        {"5,", 5},         {"  -0", 0},      {"1E-5000", 0},  {"007", 7},     {"1e+", 1},
+        {"0,1", 0.1L},     {"60", 60},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(comma.parseFloat(c.text), c.value) << "text '" << c.text << "'";
+    EXPECT_EQ(point.parseFloat("1.5"), 1.5L);
+}
+
+TEST(NumTextParse, FloatRejectsWithTheWholeTextInTheMessage)
+{
+    const char *bad[] = {"1.5", "", "+", "12a", "\t12", "1 000", "E5", "1E5E", "--1", " ", "1e99999",
+                         "1,2,3", "12 a", "0x10", "-", "1E 5", "ab"};
+    for (const char *text : bad) {
+        try {
+            comma.parseFloat(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConvertError &e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_THROW(point.parseFloat("1,5"), ConvertError);
+}
+
+TEST(NumTextParse, IntAcceptsDecimalAndHexadecimal)
+{
+    const struct {
+        const char *text;
+        std::int32_t value;
+    } cases[] = {
+        {" 12", 12}, {"+2", 2}, {"$2", 2}, {"-2", -2}, {"254", 254}, {"2", 2}, {" 2", 2},
+        {"$FFFFFFFF", -1}, {"0x10", 16}, {"0X10", 16}, {"x1f", 31}, {"X1F", 31}, {"-$1", -1},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$000000001", 1},
+        {"007", 7}, {"0", 0}, {"$80000000", -2147483647 - 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumText::parseInt(c.text), c.value) << "text '" << c.text << "'";
+}
+
+TEST(NumTextParse, IntRejectsWithTheWholeTextInTheMessage)
+{
+    const char *bad[] = {"12 ", "1,0", "", " ", "+", "-", "$", "0x", "x", "$123456789", "2147483648",
+                         "-2147483649", "1e3", "$G", "0x-1", "abc", "--2", "99999999999999999999"};
+    for (const char *text : bad) {
+        try {
+            NumText::parseInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConvertError &e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(NumTextParse, ReadingBackWhatWasWrittenGivesTheSameValue)
+{
+    for (Extended v : {0.05L, 21.5L, -0.5L, 1.0L / 3, 89.0L, 1e-5L, 123456.789L}) {
+        const Extended back = comma.parseFloat(comma.formatFloat(v));
+        EXPECT_EQ(comma.formatFloat(back), comma.formatFloat(v));
+    }
+    for (std::int64_t v : {-2L, 0L, 2L, 2147483647L})
+        EXPECT_EQ(NumText::parseInt(NumText::formatInt(v)), v);
+}
+
+TEST(NumTextArithmetic, RoundTiesToEven)
+{
+    const struct {
+        Extended value;
+        std::int64_t rounded;
+    } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
+                 {0.49999999999999999L, 0}, {163.569L, 164}, {-189.96L, -190}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NumText::round(c.value), c.rounded) << static_cast<double>(c.value);
+    EXPECT_THROW(NumText::round(1e19L), FloatError);
+    EXPECT_THROW(NumText::round(std::numeric_limits<Extended>::quiet_NaN()), FloatError);
+}
+
+TEST(NumTextArithmetic, HardwareSineAndDegrees)
+{
+    EXPECT_EQ(NumText::sin(0), 0);
+    EXPECT_EQ(NumText::sin(model::Pi / 2), 1);
+    EXPECT_NEAR(static_cast<double>(NumText::sin(NumText::degreesToRadians(30))), 0.5, 1e-18);
+    EXPECT_EQ(NumText::sin(9223372036854775808.0L), 0);
+    EXPECT_EQ(NumText::sin(-1e30L), 0);
+    EXPECT_EQ(NumText::degreesToRadians(180), model::Pi);
+}
+
+TEST(NumTextArithmetic, FloatingFaultsCarryTheirMessages)
+{
+    const auto message = [](auto f) {
+        try {
+            f();
+        } catch (const FloatError &e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([] { model::quotient(1, 0); }), "Floating point division by zero");
+    EXPECT_EQ(message([] { model::quotient(0, 0); }), "Invalid floating point operation");
+    EXPECT_EQ(message([] { model::stored(1e400L); }), "Floating point overflow");
+    EXPECT_EQ(model::quotient(1, 4), 0.25L);
+}
+
+} // namespace
