@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Start-up time to the first painted frame and peak memory of the program,
+# side by side with a one-line reference window, under Xvfb. Runs both several
+# times, alternating, and prints medians and the ratios.
+# usage: bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build}"
+runs="${2:-21}"
+probe="$build/bench/startup/startup_probe"
+reference="$build/bench/startup/startup_reference"
+[ -x /usr/bin/time ] || { apt-get update -qq && apt-get install -y -qq time; }
+
+display=":$((150 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# One run: prints "milliseconds peak-KiB".
+measure() {
+    local out start paint
+    start=$(date +%s%N)
+    out=$(/usr/bin/time -f "peak-kib %M" "$1" 2>&1)
+    paint=$(awk '/first-paint-ns/ {print $2}' <<<"$out")
+    awk -v s="$start" -v p="$paint" -v m="$(awk '/peak-kib/ {print $2}' <<<"$out")" \
+        'BEGIN { printf "%.2f %d\n", (p - s) / 1e6, m }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+: > /tmp/startup-probe.txt
+: > /tmp/startup-reference.txt
+measure "$probe" >/dev/null; measure "$reference" >/dev/null # warm the caches
+for _ in $(seq "$runs"); do
+    measure "$probe" >> /tmp/startup-probe.txt
+    measure "$reference" >> /tmp/startup-reference.txt
+done
+
+pt=$(cut -d' ' -f1 /tmp/startup-probe.txt | median)
+pm=$(cut -d' ' -f2 /tmp/startup-probe.txt | median)
+rt=$(cut -d' ' -f1 /tmp/startup-reference.txt | median)
+rm_=$(cut -d' ' -f2 /tmp/startup-reference.txt | median)
+printf "%-22s %12s %14s\n" "" "first paint" "peak memory"
+printf "%-22s %9.2f ms %10.0f KiB\n" "program" "$pt" "$pm"
+printf "%-22s %9.2f ms %10.0f KiB\n" "one-line reference" "$rt" "$rm_"
+awk -v a="$pt" -v b="$rt" -v c="$pm" -v d="$rm_" 'BEGIN { printf "%-22s %11.2fx %13.2fx\n", "ratio", a / b, c / d }'
+echo "($runs runs each, alternating; medians)"

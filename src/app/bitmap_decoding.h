@@ -1,0 +1,14 @@
+#pragma once
+// Reads the stored aircraft picture: an uncompressed 24-bit Windows bitmap.
+// The format is simple enough to read here, which spares the program Qt's
+// image-format machinery (and its search of the plugin folder) at start-up.
+
+#include <cstdint>
+#include <span>
+
+#include "pictures/rgb_image.h"
+
+// Accepts a complete, uncompressed 24-bit bitmap, its rows stored bottom-up
+// or top-down; anything else throws pictures::PictureError saying what is
+// wrong with it.
+pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data);

@@ -1,0 +1,57 @@
+#pragma once
+// The drop page's values as the flight model reads and writes them, kept in
+// the page's real controls: positions in the aircraft picture, numbers in the
+// texts of the readouts and the speed field, states in the controls' enabled
+// flags, the timer in Timer1.
+
+#include "model/drop_page_view.h"
+
+class QTimer;
+class TF_main;
+namespace Ui {
+class TF_main;
+}
+namespace model {
+class PlotSurface;
+}
+
+class DropPageControls final : public model::DropPageView {
+public:
+    DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface);
+
+    int airplaneLeft() const override;
+    void setAirplaneLeft(int left) override;
+    void setAirplaneTop(int top) override;
+
+    int heightTrackPosition() const override;
+    int heightTrackHeight() const override;
+
+    std::string speedText() const override;
+
+    std::string label1() const override;
+    void setLabel1(std::string_view text) override;
+    void setLabel2(std::string_view text) override;
+    std::string label4() const override;
+    void setLabel4(std::string_view text) override;
+    std::string label5() const override;
+    void setLabel5(std::string_view text) override;
+
+    void setHeightTrackEnabled(bool enabled) override;
+    void setStartEnabled(bool enabled) override;
+    void setClearEnabled(bool enabled) override;
+    void setSpeedSpinnerEnabled(bool enabled) override;
+
+    void setTimerEnabled(bool enabled) override;
+    int timerInterval() const override;
+    void setTimerInterval(int milliseconds) override;
+
+    model::Canvas &surface() override;
+
+    int outerWidth() const override;
+
+private:
+    TF_main &window_;
+    Ui::TF_main &form_;
+    QTimer &timer_;
+    model::PlotSurface &surface_;
+};

@@ -1,0 +1,55 @@
+#include "app/page_control.h"
+
+#include <QTabBar>
+
+namespace {
+
+class FixedWidthTabBar : public QTabBar {
+public:
+    explicit FixedWidthTabBar(QWidget *parent = nullptr) : QTabBar(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setExpanding(false);
+        setElideMode(Qt::ElideRight);
+    }
+
+    int tabWidth() const { return tabWidth_; }
+    void setTabWidth(int width)
+    {
+        tabWidth_ = width;
+        // Setting a tab's text is what makes the bar measure its tabs again.
+        for (int i = 0; i < count(); ++i)
+            setTabText(i, tabText(i));
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (tabWidth_ > 0)
+            size.setWidth(tabWidth_);
+        return size;
+    }
+
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    int tabWidth_ = 0;
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
+{
+    setTabBar(new FixedWidthTabBar(this));
+}
+
+int PageControl::tabWidth() const
+{
+    return static_cast<const FixedWidthTabBar *>(tabBar())->tabWidth();
+}
+
+void PageControl::setTabWidth(int width)
+{
+    static_cast<FixedWidthTabBar *>(tabBar())->setTabWidth(width);
+}

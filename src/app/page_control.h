@@ -1,0 +1,16 @@
+#pragma once
+// The tab control that holds the pages: every tab has the same fixed width,
+// whatever its caption, and the tab header takes the focus when clicked (so a
+// field on the page is left before the page changes).
+
+#include <QTabWidget>
+
+class PageControl : public QTabWidget {
+    Q_OBJECT
+    Q_PROPERTY(int tabWidth READ tabWidth WRITE setTabWidth)
+public:
+    explicit PageControl(QWidget *parent = nullptr);
+
+    int tabWidth() const;
+    void setTabWidth(int width);
+};

@@ -1,0 +1,44 @@
+#include "app/throw_page_controls.h"
+
+#include "model/plot_surface.h"
+#include "ui_f_main.h"
+
+ThrowPageControls::ThrowPageControls(Ui::TF_main &form, model::PlotSurface &surface)
+    : form_(form), surface_(surface)
+{
+}
+
+std::string ThrowPageControls::angleText() const
+{
+    return form_.Edit2->text().toStdString();
+}
+
+void ThrowPageControls::setAngleText(std::string_view text)
+{
+    form_.Edit2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int ThrowPageControls::angleTrackPosition() const
+{
+    return form_.TrackBar2->value();
+}
+
+void ThrowPageControls::setAngleTrackPosition(int position)
+{
+    form_.TrackBar2->setValue(position);
+}
+
+void ThrowPageControls::setAngleTrackEnabled(bool enabled)
+{
+    form_.TrackBar2->setEnabled(enabled);
+}
+
+bool ThrowPageControls::liveAngleChecked() const
+{
+    return form_.CheckBox1->isChecked();
+}
+
+model::Canvas &ThrowPageControls::surface()
+{
+    return surface_;
+}

@@ -1,0 +1,10 @@
+#include "app/window_placement.h"
+
+#include <algorithm>
+
+QPoint desktopCentre(const QRect &desktop, const QSize &window)
+{
+    const int left = std::max(0, (desktop.width() - window.width()) / 2);
+    const int top = std::max(0, (desktop.height() - window.height()) / 2);
+    return desktop.topLeft() + QPoint(left, top);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers shared by the window tests.
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+// A control of the window by its name in the description; fails the test
+// when there is none of that kind.
+template <typename Control>
+Control *control(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s of the expected kind", name);
+    return found;
+}
+
+// Delivers the input waiting for the window, then runs the event loop until
+// it is about to wait for more: the moment the hint in the status bar is
+// brought up to date. A short repeating timer wakes the loop again once it
+// has gone to sleep.
+inline void letEventLoopGoIdle()
+{
+    QCoreApplication::processEvents();
+    bool idle = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&idle] { idle = true; });
+    QTimer wake;
+    wake.start(20);
+    while (!idle)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(watch);
+}
