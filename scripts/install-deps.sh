@@ -7,7 +7,8 @@ purpose="${1:-test}"
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick)
 if [ "$purpose" = test ]; then
-    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+              dpkg-dev desktop-file-utils file)
 fi
 
 sudo=""

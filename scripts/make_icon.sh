@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Renders the application icon from its SVG drawings into the PNG sizes that a
+# desktop's hicolor icon theme looks for, and writes them into
+# assets/icons/hicolor/<N>x<N>/apps/zumbelat.png.
+#
+#   assets/icons/zumbelat.svg     the icon, used for 32 px and up (and installed
+#                                 as the scalable icon)
+#   assets/icons/zumbelat-16.svg  the same picture laid on whole pixels, used
+#                                 for 16 px, where the large drawing would blur
+#
+# A developer tool: the PNGs are kept in the repository, so building and CI do
+# not need it. Needs (installed here if missing, on Debian 12):
+#   librsvg2-bin  rsvg-convert, which draws the SVG at each size
+#   imagemagick   /usr/bin/convert, which writes plain 8-bit RGBA PNGs without
+#                 time stamps, so that rendering twice gives the same files
+#
+# Usage: scripts/make_icon.sh [output-folder]   (default: assets/icons/hicolor)
+set -euo pipefail
+
+readonly CONVERT=/usr/bin/convert   # /usr/local/bin/convert is something else
+readonly IDENTIFY=/usr/bin/identify
+readonly SIZES=(16 32 48 64 128)
+
+repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+iconDir="$repoRoot/assets/icons"
+outDir="${1:-$iconDir/hicolor}"
+
+need=()
+command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
+[ -x "$CONVERT" ] && [ -x "$IDENTIFY" ] || need+=(imagemagick)
+if [ ${#need[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${need[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+for size in "${SIZES[@]}"; do
+    source="$iconDir/zumbelat.svg"
+    if [ "$size" -eq 16 ]; then
+        source="$iconDir/zumbelat-16.svg"
+    fi
+    target="$outDir/${size}x${size}/apps/zumbelat.png"
+    mkdir -p "$(dirname "$target")"
+    rsvg-convert --width "$size" --height "$size" --format png \
+        --output "$work/raw.png" "$source"
+    "$CONVERT" "$work/raw.png" -strip -define png:exclude-chunks=date,time \
+        "PNG32:$work/icon.png"
+    got="$("$IDENTIFY" -format '%wx%h' "$work/icon.png")"
+    if [ "$got" != "${size}x${size}" ]; then
+        echo "make_icon: $target came out $got, not ${size}x${size}" >&2
+        exit 1
+    fi
+    mv "$work/icon.png" "$target"
+    echo "wrote $target"
+done
