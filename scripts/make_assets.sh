@@ -30,8 +30,9 @@ nextRandom() { # nextRandom LIMIT -> sets $randomValue in [0, LIMIT)
 drawGround() {
     local width=728 height=65
     local bigW=$((width * SCALE)) bigH=$((height * SCALE))
-    local grassTop=36            # where the solid green starts, in final pixels
-    local hazeTop=12             # white above this line, pale green haze below
+    local grassTop=17            # where the solid green starts, in final pixels: the
+                                 # yellow captions over the strip need grass behind them
+    local hazeTop=3              # white above this line, pale green haze below
 
     # Blades are thin leaning triangles; three layers (pale far, middle,
     # dark near) give the turf some depth. Units are canvas pixels.
