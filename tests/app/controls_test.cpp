@@ -4,13 +4,13 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/field_exit_watcher.h"
 #include "app/track_bar.h"
 #include "app/up_down_spinner.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -34,20 +34,6 @@ void describeSpeedSpinner(UpDownSpinner &spinner, QLineEdit &field)
     spinner.setIncrement(2);
     spinner.setAssociate(&field);
     field.setText(QStringLiteral("0"));
-}
-
-QRect handleRect(const TrackBar &track)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&track);
-    option.orientation = track.orientation();
-    option.minimum = track.minimum();
-    option.maximum = track.maximum();
-    option.sliderPosition = track.sliderPosition();
-    option.sliderValue = track.value();
-    option.upsideDown = !track.invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return track.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &track);
 }
 
 // The positions the change handler read, one per report.
@@ -134,7 +120,7 @@ void ControlsTest::trackBarDrag()
     QVERIFY(QTest::qWaitForWindowExposed(&track));
     ChangeLog log(track);
 
-    const QPoint grip = handleRect(track).center();
+    const QPoint grip = sliderHandle(track).center();
     QTest::mousePress(&track, Qt::LeftButton, {}, grip);
     QVERIFY(log.positions.isEmpty());
     for (int dy = 1; dy <= 40; ++dy) {
@@ -160,9 +146,9 @@ void ControlsTest::trackBarMinimumAtTheTop()
     TrackBar track;
     describeAngleTrack(track);
     track.setValue(track.minimum());
-    const int top = handleRect(track).top();
+    const int top = sliderHandle(track).top();
     track.setValue(track.maximum());
-    QVERIFY(handleRect(track).top() > top);
+    QVERIFY(sliderHandle(track).top() > top);
 }
 
 void ControlsTest::spinnerSteps_data()

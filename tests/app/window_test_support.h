@@ -3,6 +3,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -33,4 +35,20 @@ inline void letEventLoopGoIdle()
     while (!idle)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(watch);
+}
+
+// Where a slider's handle is drawn, in the slider's own coordinates.
+inline QRect sliderHandle(const QSlider &slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.upsideDown = slider.orientation() == Qt::Horizontal ? slider.invertedAppearance()
+                                                               : !slider.invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
 }
