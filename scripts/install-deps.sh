@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejav
           xvfb x11-utils xdotool imagemagick)
 if [ "$purpose" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-              dpkg-dev desktop-file-utils file)
+              dpkg-dev desktop-file-utils file qt6-base-private-dev)
 fi
 
 sudo=""

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/accessibility.h"
 #include "app/decimal_separator.h"
 #include "app/drop_page_controls.h"
 #include "app/error_box.h"
@@ -41,6 +42,7 @@ TF_main::TF_main(int textHeight, QWidget *parent) : TF_main(std::optional<int>(t
 TF_main::TF_main(std::optional<int> textHeight, QWidget *parent)
     : QWidget(parent), form_(std::make_unique<Ui::TF_main>()), num_(decimalSeparatorOf(QLocale::system()))
 {
+    installWindowAccessibility();
     form_->setupUi(this);
     applyStoredLayout(*this, {textHeight.value_or(screenTextHeight(*this)), DesignTextHeight});
     setFixedSize(size());
@@ -162,8 +164,8 @@ void TF_main::Image2MouseMove(int X, int Y)
 {
     errors_->guard([this, X, Y] {
         const model::MouseReadout readout = model::flightAreaReadout(X, Y);
-        form_->Label10->setText(fromModel(readout.x));
-        form_->Label11->setText(fromModel(readout.y));
+        setReadoutText(*form_->Label10, fromModel(readout.x));
+        setReadoutText(*form_->Label11, fromModel(readout.y));
     });
 }
 
@@ -206,8 +208,8 @@ void TF_main::Image4MouseMove(int X, int Y)
 {
     errors_->guard([this, X, Y] {
         const model::MouseReadout readout = model::throwAreaReadout(X, Y);
-        form_->Label20->setText(fromModel(readout.x));
-        form_->Label19->setText(fromModel(readout.y));
+        setReadoutText(*form_->Label20, fromModel(readout.x));
+        setReadoutText(*form_->Label19, fromModel(readout.y));
     });
 }
 

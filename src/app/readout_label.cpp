@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "app/accessibility.h"
+
 ReadoutLabel::ReadoutLabel(QWidget *parent) : QWidget(parent) {}
 
 void ReadoutLabel::setText(const QString &text)
@@ -12,6 +14,7 @@ void ReadoutLabel::setText(const QString &text)
     text_ = text;
     fitToText();
     update();
+    announceReadoutValue(*this);
 }
 
 void ReadoutLabel::fitToText()
