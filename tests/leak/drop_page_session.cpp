@@ -1,0 +1,81 @@
+#include <functional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/error_box.h"
+#include "app/f_main.h"
+#include "model/canvas.h"
+#include "session_driver.h"
+#include "session_steps.h"
+#include "window_test_support.h"
+
+namespace {
+
+// A whole flight is 129 ticks of 20 ms; under memcheck a tick with its repaint
+// takes far longer than that.
+constexpr int FlightTimeoutMs = 90000;
+
+QTimer &flightTimer(const TF_main &window)
+{
+    return *control<QTimer>(window, "Timer1");
+}
+
+bool fly(SessionDriver &session, const std::function<bool()> &duringTheFlight)
+{
+    TF_main &window = session.window();
+    QTimer &timer = flightTimer(window);
+    session.click(*control<QPushButton>(window, "BitBtn1"));
+    if (!session.expect(timer.isActive(), QStringLiteral("the start button did not start Timer1")))
+        return false;
+    if (!duringTheFlight())
+        return false;
+    return session.waitUntil([&] { return !timer.isActive(); }, FlightTimeoutMs, QStringLiteral("the flight to end"))
+           // Tick 128 of a flight at "2" from the home position, height 400.
+           && session.expectText("Label1", QStringLiteral("685")) && session.expectText("Label2", QStringLiteral("164"))
+           && session.expectText("Label5", QStringLiteral("616"))
+           && session.expect(window.dropSurface().pixel(616, 258) == model::Red,
+                             QStringLiteral("no red point at (616, 258)"))
+           && session.expect(control<QPushButton>(window, "BitBtn2")->isEnabled(),
+                             QStringLiteral("the clear button stayed disabled after the flight"));
+}
+
+} // namespace
+
+bool flyOnTheDropPage(SessionDriver &session)
+{
+    TF_main &window = session.window();
+    auto *speed = control<QLineEdit>(window, "Edit1");
+    if (!session.typeInto(*speed, QStringLiteral("2")) || !fly(session, [] { return true; }))
+        return false;
+
+    // Back home, and once more with a speed that is not a number typed while
+    // the aircraft is on its way.
+    QWidget *airplane = control<QWidget>(window, "lblAirplane");
+    session.click(*control<QPushButton>(window, "BitBtn2"));
+    if (!session.expect(airplane->x() == 45, QStringLiteral("the clear button did not bring the aircraft home")))
+        return false;
+    const bool flown = fly(session, [&] {
+        return session.waitUntil([&] { return airplane->x() > 45; }, FlightTimeoutMs,
+                                 QStringLiteral("the aircraft to move"))
+               && session.typeInto(*speed, QStringLiteral("ab"))
+               && session.closeErrorBox(QStringLiteral("'ab' is not a valid integer value."),
+                                        SessionDriver::BoxClosing::PressEnter)
+               // Typed at once, before the next tick: this flight shows one box.
+               && session.typeOver(*speed, QStringLiteral("2"));
+    });
+    if (!flown
+        || !session.expect(!window.errors().openBox() && !QApplication::activeModalWidget(),
+                           QStringLiteral("another error box opened after the speed was typed again")))
+        return false;
+
+    session.click(*control<QPushButton>(window, "BitBtn2"));
+    if (!session.expect(window.dropSurface().pixel(616, 258) != model::Red,
+                        QStringLiteral("the clear button left the drawing")))
+        return false;
+
+    QTest::mouseMove(control<QWidget>(window, "Image2"), QPoint(100, 121));
+    return session.expectText("Label10", QStringLiteral("100")) && session.expectText("Label11", QStringLiteral("300"));
+}

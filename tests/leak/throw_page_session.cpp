@@ -1,0 +1,102 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+
+#include "app/decimal_separator.h"
+#include "app/f_main.h"
+#include "app/page_control.h"
+#include "model/canvas.h"
+#include "session_driver.h"
+#include "session_steps.h"
+#include "window_test_support.h"
+
+namespace {
+
+// The apexes of two curves: 45 degrees at (140, 315), 30 degrees at (121, 375).
+bool apexDrawn(TF_main &window, QPoint apex)
+{
+    return window.throwSurface().pixel(apex.x(), apex.y()) == model::Blue;
+}
+
+bool throwAt(SessionDriver &session, const QString &angle)
+{
+    TF_main &window = session.window();
+    if (!session.typeInto(*control<QLineEdit>(window, "Edit2"), angle))
+        return false;
+    session.click(*control<QPushButton>(window, "BitBtn3"));
+    return true;
+}
+
+bool stepAngle(SessionDriver &session, const char *arrow, const QString &expected)
+{
+    session.click(*control<QPushButton>(session.window(), arrow));
+    return session.expectText("Edit2", expected);
+}
+
+} // namespace
+
+bool throwOnTheThrowPage(SessionDriver &session)
+{
+    TF_main &window = session.window();
+    auto *pages = control<PageControl>(window, "PageControl1");
+    session.clickAt(*pages->tabBar(), pages->tabBar()->tabRect(1).center());
+    if (!session.expect(pages->currentWidget() == control<QWidget>(window, "TabSheet2"),
+                        QStringLiteral("the tab did not bring the throw page in front"))
+        || !session.expectText("Edit2", QStringLiteral("60")))
+        return false;
+
+    const QPoint apex45(140, 315);
+    const QPoint apex30(121, 375);
+    if (!throwAt(session, QStringLiteral("45"))
+        || !session.expect(apexDrawn(window, apex45), QStringLiteral("no 45-degree curve"))
+        || !throwAt(session, QStringLiteral("30"))
+        || !session.expect(apexDrawn(window, apex45) && apexDrawn(window, apex30),
+                           QStringLiteral("the 30-degree curve did not join the 45-degree one")))
+        return false;
+
+    if (!stepAngle(session, "BitBtn6", QStringLiteral("31")) || !stepAngle(session, "BitBtn5", QStringLiteral("30"))
+        || !stepAngle(session, "BitBtn5", QStringLiteral("29")))
+        return false;
+    // Leaving the field brings 95 down to 89 before ">" steps past it and back.
+    if (!session.typeInto(*control<QLineEdit>(window, "Edit2"), QStringLiteral("95"))
+        || !stepAngle(session, "BitBtn6", QStringLiteral("89")))
+        return false;
+
+    // A click into the track bar's groove under the handle moves it a page,
+    // then a key a step; the field follows and the drawing shows one curve.
+    auto *track = control<QSlider>(window, "TrackBar2");
+    session.clickAt(*track, QPoint(track->width() / 2, track->height() - 4));
+    QTest::keyClick(track, Qt::Key_Down);
+    if (!session.expect(track->value() != 60, QStringLiteral("the track bar did not move"))
+        || !session.expectText("Edit2", QString::number(track->value()))
+        || !session.expect(!apexDrawn(window, apex30), QStringLiteral("the track bar did not clear the drawing")))
+        return false;
+
+    auto *live = control<QCheckBox>(window, "CheckBox1");
+    session.click(*live);
+    if (!session.expect(live->isChecked() && track->isEnabled(), QStringLiteral("first click: checked, enabled")))
+        return false;
+    session.click(*live);
+    if (!session.expect(!live->isChecked() && !track->isEnabled(), QStringLiteral("second click: unchecked, disabled")))
+        return false;
+
+    QTest::mouseMove(control<QWidget>(window, "Image4"), QPoint(0, 5));
+    if (!session.expectText("Label20", QStringLiteral("5")) || !session.expectText("Label19", QStringLiteral("430")))
+        return false;
+
+    // A fraction passes the field but not the start button.
+    const QString fraction =
+        QStringLiteral("45") + QLatin1Char(decimalSeparatorOf(QLocale::system())) + QStringLiteral("5");
+    if (!throwAt(session, QStringLiteral("45"))
+        || !session.expect(apexDrawn(window, apex45), QStringLiteral("no 45-degree curve after the track bar"))
+        || !throwAt(session, fraction)
+        || !session.closeErrorBox(QStringLiteral("'%1' is not a valid integer value.").arg(fraction),
+                                  SessionDriver::BoxClosing::ClickOk))
+        return false;
+
+    session.click(*control<QPushButton>(window, "BitBtn4"));
+    return session.expect(!apexDrawn(window, apex45), QStringLiteral("the clear button left the drawing"));
+}
