@@ -85,24 +85,39 @@ void DropPageControls::setLabel5(std::string_view text)
     form_.Label5->setText(fromModel(text));
 }
 
+namespace {
+
+// A control disabled while it holds the keyboard focus leaves the focus with
+// its page instead of handing it on: Qt would pass it along the keyboard
+// order into the speed field and select its text there, so the next key
+// press during a flight would replace the speed.
+void setControlEnabled(QWidget &control, bool enabled)
+{
+    if (!enabled && control.hasFocus())
+        control.parentWidget()->setFocus(Qt::OtherFocusReason);
+    control.setEnabled(enabled);
+}
+
+} // namespace
+
 void DropPageControls::setHeightTrackEnabled(bool enabled)
 {
-    form_.TrackBar1->setEnabled(enabled);
+    setControlEnabled(*form_.TrackBar1, enabled);
 }
 
 void DropPageControls::setStartEnabled(bool enabled)
 {
-    form_.BitBtn1->setEnabled(enabled);
+    setControlEnabled(*form_.BitBtn1, enabled);
 }
 
 void DropPageControls::setClearEnabled(bool enabled)
 {
-    form_.BitBtn2->setEnabled(enabled);
+    setControlEnabled(*form_.BitBtn2, enabled);
 }
 
 void DropPageControls::setSpeedSpinnerEnabled(bool enabled)
 {
-    form_.UpDown1->setEnabled(enabled);
+    setControlEnabled(*form_.UpDown1, enabled);
 }
 
 void DropPageControls::setTimerEnabled(bool enabled)

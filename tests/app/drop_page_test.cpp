@@ -180,6 +180,7 @@ private slots:
     void speedSelector();
 
     void speedThatIsNotANumberMidFlight();
+    void keysDuringAFlightLeaveTheSpeedAlone();
 
 private:
     // Starts a flight with the start button, checks the states it sets before
@@ -645,6 +646,29 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
                               FlightTimeout);
     QCOMPARE(window_->dropSurface().pixel(31, 25), model::Red);
     QCOMPARE(openBoxes(*window_), 0);
+}
+
+
+void DropPageTest::keysDuringAFlightLeaveTheSpeedAlone()
+{
+    // The start button holds the focus when the first tick disables it; the
+    // focus must not wander into the speed field, where a key would replace
+    // the speed mid-flight.
+    auto *start = control<QPushButton>(*window_, "BitBtn1");
+    auto *speed = control<QLineEdit>(*window_, "Edit1");
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key_Space);
+    const QTimer *timer = control<QTimer>(*window_, "Timer1");
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(!start->isEnabled());
+    QVERIFY(!speed->hasFocus());
+    QVERIFY(!speed->hasSelectedText());
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_5);
+    QCOMPARE(speed->text(), QStringLiteral("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), FlightTimeout);
 }
 
 QTEST_MAIN(DropPageTest)
