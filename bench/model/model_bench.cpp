@@ -95,8 +95,8 @@ void PlotThrowAt(benchmark::State &state, const char *angle)
 BENCHMARK_CAPTURE(PlotThrowAt, 45, "45")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlotThrowAt, 89, "89")->Unit(benchmark::kMicrosecond);
 
-// The throw's loop at 45 degrees alone, with the same extended arithmetic
-// and double stores, drawing straight onto the surface: the floor.
+// The throw's loop at 45 degrees alone, with the same extended arithmetic,
+// rounding and double stores, drawing straight onto the surface: the floor.
 void BareThrowLoop(benchmark::State &state)
 {
     model::PlotSurface surface;
@@ -106,8 +106,9 @@ void BareThrowLoop(benchmark::State &state)
         while (X <= range) {
             const long double ratio = static_cast<long double>(X) / div;
             const double Q = static_cast<double>(ratio * ratio);
-            surface.setPixel(static_cast<int>(llrintl(static_cast<long double>(X) * 5 + half)),
-                             static_cast<int>(llrintl((435 - static_cast<long double>(height)) + static_cast<long double>(Q) * 5)),
+            surface.setPixel(static_cast<int>(model::NumText::round(static_cast<long double>(X) * 5 + half)),
+                             static_cast<int>(model::NumText::round((435 - static_cast<long double>(height))
+                                                                    + static_cast<long double>(Q) * 5)),
                              model::Blue);
             X = static_cast<double>(static_cast<long double>(X) + 0.01L);
         }
