@@ -38,10 +38,10 @@ double milliseconds(Clock::duration d)
 
 struct Row {
     const char *how;
-    int setting;      // the period the row measures, ms
+    int setting;       // the period the row measures, ms
     const char *speed; // the speed text
-    int position;     // the height track bar
-    bool setDirectly; // Timer1's interval set by the bench, not by the flight
+    int position;      // the height track bar
+    bool setDirectly;  // Timer1's interval set by the bench, not by the flight
     int flights;
 };
 
@@ -186,9 +186,8 @@ int main(int argc, char **argv)
     };
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-20s %7s %8s %9s %9s %9s %9s %10s %9s %10s %11s %11s %11s\n", "how", "setting", "periods",
-                "mean", "mean-dev", "min", "max", "worst-dev", "p99-dev", "tick-max", "tick+paint", "tick+paint",
-                "tick+paint");
+    std::printf("%-20s %7s %8s %9s %9s %9s %9s %10s %9s %10s %11s %11s %11s\n", "how", "setting", "periods", "mean",
+                "mean-dev", "min", "max", "worst-dev", "p99-dev", "tick-max", "tick+paint", "tick+paint", "tick+paint");
     std::printf("%-20s %7s %8s %9s %9s %9s %9s %10s %9s %10s %11s %11s %11s\n", "", "ms", "", "ms", "ms", "ms", "ms",
                 "ms", "ms", "ms", "mean ms", "p99 ms", "max ms");
     for (const Row &row : rows) {

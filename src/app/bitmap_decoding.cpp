@@ -66,7 +66,8 @@ pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data)
     for (long long row = 0; row < height; ++row) {
         const long long storedRow = bottomUp ? height - 1 - row : row;
         const std::uint8_t *source = data.data() + pixelOffset + static_cast<std::size_t>(storedRow) * rowBytes;
-        std::uint8_t *target = image.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 3;
+        std::uint8_t *target
+            = image.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 3;
         for (std::int32_t x = 0; x < width; ++x, source += 3, target += 3) {
             target[0] = source[2];
             target[1] = source[1];

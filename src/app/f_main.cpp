@@ -225,7 +225,8 @@ void TF_main::StatusBar1DrawPanel(QPainter &canvas, const StatusPanel &panel, co
         // Written the way a text-out writes: (x, y) is the top-left corner of
         // the text, whose cell is filled with the button face first.
         const QPoint origin(rect.left() + 5, rect.top());
-        canvas.fillRect(QRect(origin, QSize(metrics.horizontalAdvance(credit), metrics.height())), bar.palette().button());
+        canvas.fillRect(QRect(origin, QSize(metrics.horizontalAdvance(credit), metrics.height())),
+                        bar.palette().button());
         canvas.setPen(toQColor(model::Navy));
         canvas.drawText(origin + QPoint(0, metrics.ascent()), credit);
     });

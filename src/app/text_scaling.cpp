@@ -49,8 +49,7 @@ void scaleGeometry(QWidget &widget, LayoutScale scale)
     const QRect stored = widget.geometry();
     const int left = scale(stored.x());
     const int top = scale(stored.y());
-    widget.setGeometry(left, top, scale(stored.x() + stored.width()) - left,
-                       scale(stored.y() + stored.height()) - top);
+    widget.setGeometry(left, top, scale(stored.x() + stored.width()) - left, scale(stored.y() + stored.height()) - top);
 }
 
 // The controls placed by the description: the form's own children and the

@@ -3,10 +3,7 @@
 #include "model/plot_surface.h"
 #include "ui_f_main.h"
 
-ThrowPageControls::ThrowPageControls(Ui::TF_main &form, model::PlotSurface &surface)
-    : form_(form), surface_(surface)
-{
-}
+ThrowPageControls::ThrowPageControls(Ui::TF_main &form, model::PlotSurface &surface) : form_(form), surface_(surface) {}
 
 std::string ThrowPageControls::angleText() const
 {

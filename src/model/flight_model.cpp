@@ -39,20 +39,18 @@ void drawTail(FlightState &s, DropPageView &page)
         if (s.LoadHeight > 232 && s.LoadHeight < 300) {
             s.DropY = -(s.TailX * s.TailX);
             s.TailX = s.TailX + 5;
-            page.surface().setPixel(
-                low32(NumText::round(quotient(s.TailX, s.ScaleX)) - 15),
-                low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
-                      + NumText::round(s.TailCount * 1.4L)),
-                Red);
+            page.surface().setPixel(low32(NumText::round(quotient(s.TailX, s.ScaleX)) - 15),
+                                    low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY)
+                                          + 47 + NumText::round(s.TailCount * 1.4L)),
+                                    Red);
             s.TailCount = s.TailCount + 1;
         }
         s.DropY = -(s.TailX * s.TailX);
         s.TailX = s.TailX + 5;
-        page.surface().setPixel(
-            low32(NumText::round(quotient(s.TailX, s.ScaleX)) + 46),
-            low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
-                  + NumText::round(s.TailCount * 1.4L)),
-            Red);
+        page.surface().setPixel(low32(NumText::round(quotient(s.TailX, s.ScaleX)) + 46),
+                                low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
+                                      + NumText::round(s.TailCount * 1.4L)),
+                                Red);
         s.TailCount = s.TailCount + 1;
     }
 }

@@ -13,8 +13,8 @@ double NegSquare(double x);
 
 // What the calibration sweep did, for checking it against independent figures.
 struct Sweep {
-    long count = 0;           // times the loop body ran
-    double lastAbscissa = 0;  // the last T the body squared
+    long count = 0;          // times the loop body ran
+    double lastAbscissa = 0; // the last T the body squared
 };
 
 // The start button (BitBtn1Click): calibrates the two scales from the

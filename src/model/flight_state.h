@@ -7,9 +7,9 @@
 namespace model {
 
 struct FlightState {
-    std::int32_t PlaneRow = 0;   // 4 x the height track bar's position
-    std::int32_t StartX = 0;     // aircraft's left edge + 5 at start
-    double CurveMin = 0;         // bounds of NegSquare over the calibration sweep
+    std::int32_t PlaneRow = 0; // 4 x the height track bar's position
+    std::int32_t StartX = 0;   // aircraft's left edge + 5 at start
+    double CurveMin = 0;       // bounds of NegSquare over the calibration sweep
     double CurveMax = 0;
     double ScaleX = 0;           // abscissa units per pixel of the load's curve
     double ScaleY = 0;           // pixels per unit of NegSquare

@@ -19,9 +19,12 @@ private:
     static const char *messageFor(Kind kind)
     {
         switch (kind) {
-        case Kind::DivisionByZero: return "Floating point division by zero";
-        case Kind::InvalidOperation: return "Invalid floating point operation";
-        case Kind::Overflow: return "Floating point overflow";
+        case Kind::DivisionByZero:
+            return "Floating point division by zero";
+        case Kind::InvalidOperation:
+            return "Invalid floating point operation";
+        case Kind::Overflow:
+            return "Floating point overflow";
         }
         return "Invalid floating point operation";
     }

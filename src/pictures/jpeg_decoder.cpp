@@ -20,13 +20,15 @@ struct JumpingErrorManager {
     char message[JMSG_LENGTH_MAX]{};
 };
 
-JumpingErrorManager& managerOf(j_common_ptr info) {
+JumpingErrorManager &managerOf(j_common_ptr info)
+{
     // base is the first member, so the library's pointer is also ours.
-    return *reinterpret_cast<JumpingErrorManager*>(info->err);
+    return *reinterpret_cast<JumpingErrorManager *>(info->err);
 }
 
-[[noreturn]] void failAndJumpBack(j_common_ptr info) {
-    JumpingErrorManager& manager = managerOf(info);
+[[noreturn]] void failAndJumpBack(j_common_ptr info)
+{
+    JumpingErrorManager &manager = managerOf(info);
     (*info->err->format_message)(info, manager.message);
     std::longjmp(manager.jumpBack, 1);
 }
@@ -35,7 +37,8 @@ JumpingErrorManager& managerOf(j_common_ptr info) {
 // rest of the picture with grey. A picture with a grey hole is not a picture
 // we want to show, so every warning is treated as fatal. Trace messages
 // (level 0 and above) are ignored.
-void failOnWarning(j_common_ptr info, int msgLevel) {
+void failOnWarning(j_common_ptr info, int msgLevel)
+{
     if (msgLevel < 0) {
         failAndJumpBack(info);
     }
@@ -45,7 +48,8 @@ void failOnWarning(j_common_ptr info, int msgLevel) {
 // so a longjmp from inside libjpeg lands here safely. They return false when
 // libjpeg gave up; the message is then in the error manager.
 
-bool createDecompressor(jpeg_decompress_struct* info, JumpingErrorManager* manager) {
+bool createDecompressor(jpeg_decompress_struct *info, JumpingErrorManager *manager)
+{
     if (setjmp(manager->jumpBack) != 0) {
         return false;
     }
@@ -53,8 +57,9 @@ bool createDecompressor(jpeg_decompress_struct* info, JumpingErrorManager* manag
     return true;
 }
 
-bool readHeader(jpeg_decompress_struct* info, JumpingErrorManager* manager,
-                const unsigned char* bytes, unsigned long byteCount) {
+bool readHeader(jpeg_decompress_struct *info, JumpingErrorManager *manager, const unsigned char *bytes,
+                unsigned long byteCount)
+{
     if (setjmp(manager->jumpBack) != 0) {
         return false;
     }
@@ -63,7 +68,8 @@ bool readHeader(jpeg_decompress_struct* info, JumpingErrorManager* manager,
     return true;
 }
 
-bool startRgbDecompression(jpeg_decompress_struct* info, JumpingErrorManager* manager) {
+bool startRgbDecompression(jpeg_decompress_struct *info, JumpingErrorManager *manager)
+{
     if (setjmp(manager->jumpBack) != 0) {
         return false;
     }
@@ -72,8 +78,9 @@ bool startRgbDecompression(jpeg_decompress_struct* info, JumpingErrorManager* ma
     return true;
 }
 
-bool readAllRows(jpeg_decompress_struct* info, JumpingErrorManager* manager,
-                 unsigned char* pixels, std::size_t rowBytes) {
+bool readAllRows(jpeg_decompress_struct *info, JumpingErrorManager *manager, unsigned char *pixels,
+                 std::size_t rowBytes)
+{
     if (setjmp(manager->jumpBack) != 0) {
         return false;
     }
@@ -89,7 +96,8 @@ bool readAllRows(jpeg_decompress_struct* info, JumpingErrorManager* manager,
 // destroyed on every path out, including exceptions.
 class Decompressor {
 public:
-    Decompressor() {
+    Decompressor()
+    {
         info_.err = jpeg_std_error(&manager_.base);
         manager_.base.error_exit = failAndJumpBack;
         manager_.base.emit_message = failOnWarning;
@@ -101,13 +109,14 @@ public:
     }
     ~Decompressor() { jpeg_destroy_decompress(&info_); }
 
-    Decompressor(const Decompressor&) = delete;
-    Decompressor& operator=(const Decompressor&) = delete;
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
 
-    jpeg_decompress_struct* info() { return &info_; }
-    JumpingErrorManager* manager() { return &manager_; }
+    jpeg_decompress_struct *info() { return &info_; }
+    JumpingErrorManager *manager() { return &manager_; }
 
-    [[noreturn]] void throwLibraryError() const {
+    [[noreturn]] void throwLibraryError() const
+    {
         throw PictureError(std::string("damaged or unsupported JPEG picture: ") + manager_.message);
     }
 
@@ -116,28 +125,28 @@ private:
     jpeg_decompress_struct info_{};
 };
 
-bool isSensibleSide(JDIMENSION side) {
+bool isSensibleSide(JDIMENSION side)
+{
     return side > 0 && side <= static_cast<JDIMENSION>(maxJpegSide);
 }
 
 } // namespace
 
-RgbImage decodeJpeg(std::span<const std::uint8_t> data) {
+RgbImage decodeJpeg(std::span<const std::uint8_t> data)
+{
     if (data.empty()) {
         throw PictureError("empty JPEG picture: there are no bytes to decode");
     }
 
     Decompressor decompressor;
-    jpeg_decompress_struct* info = decompressor.info();
+    jpeg_decompress_struct *info = decompressor.info();
 
-    if (!readHeader(info, decompressor.manager(), data.data(),
-                    static_cast<unsigned long>(data.size()))) {
+    if (!readHeader(info, decompressor.manager(), data.data(), static_cast<unsigned long>(data.size()))) {
         decompressor.throwLibraryError();
     }
     if (!isSensibleSide(info->image_width) || !isSensibleSide(info->image_height)) {
-        throw PictureError("damaged JPEG picture: declared size " +
-                           std::to_string(info->image_width) + " x " +
-                           std::to_string(info->image_height) + " is out of range");
+        throw PictureError("damaged JPEG picture: declared size " + std::to_string(info->image_width) + " x "
+                           + std::to_string(info->image_height) + " is out of range");
     }
     if (!startRgbDecompression(info, decompressor.manager())) {
         decompressor.throwLibraryError();

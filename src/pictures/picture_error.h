@@ -9,7 +9,7 @@ namespace pictures {
 // empty or of an unsupported kind. The message is meant for people.
 class PictureError : public std::runtime_error {
 public:
-    explicit PictureError(const std::string& message) : std::runtime_error(message) {}
+    explicit PictureError(const std::string &message) : std::runtime_error(message) {}
 };
 
 } // namespace pictures

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabBar>
-#include <QtTest>
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -94,6 +94,7 @@ void AccessibilityTest::cleanup()
     window_.reset();
 }
 
+// clang-format off
 void AccessibilityTest::tabWalksEachPageInItsOrder_data()
 {
     QTest::addColumn<int>("page");
@@ -106,6 +107,7 @@ void AccessibilityTest::tabWalksEachPageInItsOrder_data()
                                 << QStringList{"PageControl1", "Edit2",     "BitBtn3",   "BitBtn4",     "BitBtn5",
                                                "BitBtn6",      "TrackBar2", "CheckBox1", "PageControl1"};
 }
+// clang-format on
 
 void AccessibilityTest::tabWalksEachPageInItsOrder()
 {
@@ -133,6 +135,7 @@ void AccessibilityTest::tabWalksEachPageInItsOrder()
     QCOMPARE(back, order);
 }
 
+// clang-format off
 void AccessibilityTest::everyControlIsNamedAndDescribed_data()
 {
     QTest::addColumn<QString>("controlName");
@@ -189,6 +192,7 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data()
                                    << QString::fromUtf8(row.description) << QString::fromUtf8(row.value);
     }
 }
+// clang-format on
 
 void AccessibilityTest::everyControlIsNamedAndDescribed()
 {
@@ -260,6 +264,7 @@ void AccessibilityTest::spinnerStepsByItsActions()
     QCOMPARE(speed->text(), QStringLiteral("2"));
 }
 
+// clang-format off
 void AccessibilityTest::pagesChangeFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("from");
@@ -270,6 +275,7 @@ void AccessibilityTest::pagesChangeFromTheKeyboard_data()
     QTest::newRow("Ctrl+Tab from the track bar") << "TrackBar1" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
     QTest::newRow("right arrow on the tabs") << "PageControl1" << int(Qt::Key_Right) << int(Qt::NoModifier);
 }
+// clang-format on
 
 void AccessibilityTest::pagesChangeFromTheKeyboard()
 {

@@ -66,6 +66,7 @@ private slots:
     void fieldExit();
 };
 
+// clang-format off
 void ControlsTest::trackBarKeys_data()
 {
     QTest::addColumn<int>("start");
@@ -83,6 +84,7 @@ void ControlsTest::trackBarKeys_data()
     QTest::newRow("down at the bottom still reports") << 89 << int(Qt::Key_Down) << 89;
     QTest::newRow("up at the top still reports") << 20 << int(Qt::Key_Up) << 20;
 }
+// clang-format on
 
 void ControlsTest::trackBarKeys()
 {
@@ -151,6 +153,7 @@ void ControlsTest::trackBarMinimumAtTheTop()
     QVERIFY(sliderHandle(track).top() > top);
 }
 
+// clang-format off
 void ControlsTest::spinnerSteps_data()
 {
     QTest::addColumn<int>("position"); // the spinner's own last value
@@ -170,6 +173,7 @@ void ControlsTest::spinnerSteps_data()
     QTest::newRow("fraction: own value") << 0 << "1,5" << +1 << "2";
     QTest::newRow("empty: own value") << 2 << "" << -1 << "0";
 }
+// clang-format on
 
 void ControlsTest::spinnerSteps()
 {
@@ -221,6 +225,7 @@ void ControlsTest::disabledSpinnerDoesNotStep()
     QVERIFY(field.isEnabled());
 }
 
+// clang-format off
 void ControlsTest::fieldExit_data()
 {
     QTest::addColumn<int>("reason");
@@ -232,6 +237,7 @@ void ControlsTest::fieldExit_data()
     QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason) << false;
     QTest::newRow("a pop-up menu") << int(Qt::PopupFocusReason) << false;
 }
+// clang-format on
 
 void ControlsTest::fieldExit()
 {

@@ -245,12 +245,14 @@ void DropPageTest::stateAfterStartUp()
     QVERIFY(sameSurface(window_->dropSurface(), model::PlotSurface()));
 }
 
+// clang-format off
 void DropPageTest::heightTrack_data()
 {
     QTest::addColumn<bool>("byKeys");
     QTest::newRow("arrow keys on the track bar") << true;
     QTest::newRow("position set by the program") << false;
 }
+// clang-format on
 
 void DropPageTest::heightTrack()
 {
@@ -342,6 +344,7 @@ void DropPageTest::everyStepOfADragRunsTheChange()
     QVERIFY(track->value() > 5);
 }
 
+// clang-format off
 void DropPageTest::wholeFlight_data()
 {
     QTest::addColumn<int>("position");
@@ -367,6 +370,7 @@ void DropPageTest::wholeFlight_data()
     QTest::newRow("speed 2 low down")
         << 75 << "2" << QList<int>{} << QStringList{} << QStringList{} << QList<QPoint>{};
 }
+// clang-format on
 
 void DropPageTest::wholeFlight()
 {
@@ -476,6 +480,7 @@ void DropPageTest::startPressedTwice()
     QCOMPARE(window_->flightState().StartX, 690);
 }
 
+// clang-format off
 void DropPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at");
@@ -489,6 +494,7 @@ void DropPageTest::mouseReadout_data()
     QTest::newRow("below the range") << QPoint(682, 422) << "" << "";
     QTest::newRow("inside") << QPoint(300, 200) << "300" << "221";
 }
+// clang-format on
 
 void DropPageTest::mouseReadout()
 {
@@ -525,6 +531,7 @@ void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
     QCOMPARE(control<QLabel>(*window_, "Label11")->text(), QStringLiteral("121"));
 }
 
+// clang-format off
 void DropPageTest::speedSelector_data()
 {
     QTest::addColumn<QString>("typed");     // typed into Edit1 first; "-" leaves it
@@ -543,6 +550,7 @@ void DropPageTest::speedSelector_data()
     QTest::newRow("empty: its own last value") << "" << "U" << QStringList{"2"};
     QTest::newRow("typed 1,5: its own last value") << "1,5" << "D" << QStringList{"-2"};
 }
+// clang-format on
 
 void DropPageTest::speedSelector()
 {
@@ -642,12 +650,10 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
     QTest::mouseClick(control<QPushButton>(*window_, "BitBtn2"), Qt::LeftButton);
     QVERIFY(sameSurface(window_->dropSurface(), model::PlotSurface()));
     QTest::mouseClick(control<QPushButton>(*window_, "BitBtn1"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(control<ReadoutLabel>(*window_, "Label2")->text(), QStringLiteral("397"),
-                              FlightTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(control<ReadoutLabel>(*window_, "Label2")->text(), QStringLiteral("397"), FlightTimeout);
     QCOMPARE(window_->dropSurface().pixel(31, 25), model::Red);
     QCOMPARE(openBoxes(*window_), 0);
 }
-
 
 void DropPageTest::keysDuringAFlightLeaveTheSpeedAlone()
 {

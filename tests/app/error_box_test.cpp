@@ -34,6 +34,7 @@ QMessageBox *ErrorBoxTest::openedBox(ErrorReporter &errors)
     return errors.openBox();
 }
 
+// clang-format off
 void ErrorBoxTest::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
@@ -50,6 +51,7 @@ void ErrorBoxTest::fullStopRule_data()
     QTest::newRow("Cyrillic sorts after '.'") << "Помилка" << "Помилка.";
     QTest::newRow("empty message") << "" << "";
 }
+// clang-format on
 
 void ErrorBoxTest::fullStopRule()
 {
@@ -58,6 +60,7 @@ void ErrorBoxTest::fullStopRule()
     QCOMPARE(errorBoxText(message), text);
 }
 
+// clang-format off
 void ErrorBoxTest::boxShowsTheTextPlain_data()
 {
     QTest::addColumn<QString>("message");
@@ -66,6 +69,7 @@ void ErrorBoxTest::boxShowsTheTextPlain_data()
     QTest::newRow("markup typed by the user") << "'<b>x</b>' is not a valid floating point value"
                                               << "'<b>x</b>' is not a valid floating point value.";
 }
+// clang-format on
 
 void ErrorBoxTest::boxShowsTheTextPlain()
 {

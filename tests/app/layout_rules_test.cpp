@@ -29,6 +29,7 @@ private slots:
     void decimalSeparator();
 };
 
+// clang-format off
 void LayoutRulesTest::desktopCentre_data()
 {
     QTest::addColumn<QRect>("desktop");
@@ -40,6 +41,7 @@ void LayoutRulesTest::desktopCentre_data()
     QTest::newRow("two screens side by side") << QRect(0, 0, 2560, 1024) << QPoint(914, 244);
     QTest::newRow("desktop left of the origin") << QRect(-1280, 0, 2560, 1024) << QPoint(-366, 244);
 }
+// clang-format on
 
 void LayoutRulesTest::desktopCentre()
 {
@@ -48,6 +50,7 @@ void LayoutRulesTest::desktopCentre()
     QCOMPARE(::desktopCentre(desktop, QSize(732, 535)), place);
 }
 
+// clang-format off
 void LayoutRulesTest::scaleRounding_data()
 {
     QTest::addColumn<int>("numerator");
@@ -61,6 +64,7 @@ void LayoutRulesTest::scaleRounding_data()
     QTest::newRow("half away from zero") << 3 << 2 << 3 << 5;
     QTest::newRow("negative half away from zero") << 3 << 2 << -3 << -5;
 }
+// clang-format on
 
 void LayoutRulesTest::scaleRounding()
 {
@@ -71,6 +75,7 @@ void LayoutRulesTest::scaleRounding()
     QCOMPARE((LayoutScale{numerator, denominator}(length)), scaled);
 }
 
+// clang-format off
 void LayoutRulesTest::scaledLayout_data()
 {
     QTest::addColumn<int>("textHeight");
@@ -86,6 +91,7 @@ void LayoutRulesTest::scaledLayout_data()
     QTest::newRow("arrow button at 16") << 16 << "BitBtn6" << QRect(414, 564, 23, 23) << 16;
     QTest::newRow("caption at 16") << 16 << "Label9" << QRect(111, 570, 246, 16) << 14;
 }
+// clang-format on
 
 void LayoutRulesTest::scaledLayout()
 {
@@ -121,6 +127,7 @@ void LayoutRulesTest::scaledLayoutKeepsHandlerConstants()
     QCOMPARE(window.outerWidth(), 1452 + 6);
 }
 
+// clang-format off
 void LayoutRulesTest::decimalSeparator_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -131,6 +138,7 @@ void LayoutRulesTest::decimalSeparator_data()
     QTest::newRow("C") << QLocale::c() << '.';
     QTest::newRow("Arabic: not one ASCII character") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
 }
+// clang-format on
 
 void LayoutRulesTest::decimalSeparator()
 {

@@ -47,6 +47,7 @@ struct ControlRow {
 };
 
 // The window's controls in the order they are created, page by page.
+// clang-format off
 const ControlRow Controls[] = {
     {"PageControl1", "F_main", "PageControl", {0, 0, 729, 513}, nullptr, "", 10, false, None, None, Qt::ArrowCursor},
     // Created after the tab control, which it overlaps by 3 pixels.
@@ -129,6 +130,7 @@ const ControlRow Controls[] = {
     {"CheckBox1", "TabSheet2", "QCheckBox", {626, 27, 77, 17}, "зміна кута", "Динамічна зміна кута", 10, false, Black,
      None, Qt::ArrowCursor},
 };
+// clang-format on
 
 QStringList namesOn(const char *parent)
 {
@@ -291,12 +293,14 @@ void MainWindowTest::flightTimerStartsDisabled()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
+// clang-format off
 void MainWindowTest::controls_data()
 {
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(std::size(Controls)); ++i)
         QTest::newRow(Controls[i].name) << i;
 }
+// clang-format on
 
 void MainWindowTest::controls()
 {
@@ -397,13 +401,12 @@ void MainWindowTest::keyboardOrder()
 {
     TF_main window;
     showAndWait(window);
-    const QStringList expected = {QStringLiteral("PageControl1"), QStringLiteral("BitBtn1"),
-                                  QStringLiteral("TrackBar1"),    QStringLiteral("UpDown1"),
-                                  QStringLiteral("Edit1"),        QStringLiteral("BitBtn2"),
-                                  QStringLiteral("Edit2"),        QStringLiteral("BitBtn3"),
-                                  QStringLiteral("BitBtn4"),      QStringLiteral("BitBtn5"),
-                                  QStringLiteral("BitBtn6"),      QStringLiteral("TrackBar2"),
-                                  QStringLiteral("CheckBox1")};
+    const QStringList expected
+        = {QStringLiteral("PageControl1"), QStringLiteral("BitBtn1"), QStringLiteral("TrackBar1"),
+           QStringLiteral("UpDown1"),      QStringLiteral("Edit1"),   QStringLiteral("BitBtn2"),
+           QStringLiteral("Edit2"),        QStringLiteral("BitBtn3"), QStringLiteral("BitBtn4"),
+           QStringLiteral("BitBtn5"),      QStringLiteral("BitBtn6"), QStringLiteral("TrackBar2"),
+           QStringLiteral("CheckBox1")};
     // The keyboard stops, in focus-chain order, named by their control (the
     // tab control's stop is its tab bar, whose hidden scroll buttons are none).
     QStringList stops;
@@ -423,6 +426,7 @@ void MainWindowTest::keyboardOrder()
     QCOMPARE(stops, expected);
 }
 
+// clang-format off
 void MainWindowTest::pictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -432,6 +436,7 @@ void MainWindowTest::pictures_data()
     QTest::newRow("aircraft") << QStringLiteral("lblAirplane") << QSize(55, 23);
     QTest::newRow("field gun") << QStringLiteral("Image5") << QSize(62, 45);
 }
+// clang-format on
 
 void MainWindowTest::pictures()
 {
@@ -452,6 +457,7 @@ void MainWindowTest::pictures()
     QCOMPARE(shot.copy(shown), box->image().copy(shown).convertToFormat(QImage::Format_RGB32));
 }
 
+// clang-format off
 void MainWindowTest::hints_data()
 {
     QTest::addColumn<int>("page");
@@ -474,6 +480,7 @@ void MainWindowTest::hints_data()
     QTest::newRow("angle field") << 1 << "Edit2" << QPoint(5, 5) << "зміна кута кидання тіла";
     QTest::newRow("check box") << 1 << "CheckBox1" << QPoint(5, 8) << "Динамічна зміна кута";
 }
+// clang-format on
 
 void MainWindowTest::hints()
 {

@@ -72,6 +72,7 @@ private slots:
     void missingPictureLeavesTheControlEmpty();
 };
 
+// clang-format off
 void PictureLoadingTest::readsBitmaps_data()
 {
     QTest::addColumn<int>("width");
@@ -80,6 +81,7 @@ void PictureLoadingTest::readsBitmaps_data()
     QTest::newRow("top-down") << 2 << -3;
     QTest::newRow("rows without padding") << 4 << 1;
 }
+// clang-format on
 
 void PictureLoadingTest::readsBitmaps()
 {
@@ -99,6 +101,7 @@ void PictureLoadingTest::readsBitmaps()
     }
 }
 
+// clang-format off
 void PictureLoadingTest::rejectsDamagedBitmaps_data()
 {
     QTest::addColumn<QByteArray>("stream");
@@ -118,6 +121,7 @@ void PictureLoadingTest::rejectsDamagedBitmaps_data()
     QTest::newRow("compressed") << bytesOf(bitmap(3, 2, 24, 1)) << "compressed bitmaps";
     QTest::newRow("no width") << bytesOf(bitmap(0, 2)) << "impossible size";
 }
+// clang-format on
 
 void PictureLoadingTest::rejectsDamagedBitmaps()
 {
@@ -131,6 +135,7 @@ void PictureLoadingTest::rejectsDamagedBitmaps()
     }
 }
 
+// clang-format off
 void PictureLoadingTest::truncatedStoredPictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -138,6 +143,7 @@ void PictureLoadingTest::truncatedStoredPictures_data()
     QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp");
     QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg");
 }
+// clang-format on
 
 void PictureLoadingTest::truncatedStoredPictures()
 {
@@ -156,6 +162,7 @@ void PictureLoadingTest::truncatedStoredPictures()
     }
 }
 
+// clang-format off
 void PictureLoadingTest::storedPictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -164,6 +171,7 @@ void PictureLoadingTest::storedPictures_data()
     QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp") << QSize(55, 23);
     QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg") << QSize(62, 45);
 }
+// clang-format on
 
 void PictureLoadingTest::storedPictures()
 {

@@ -212,6 +212,7 @@ void ThrowPageTest::startUpState()
     QCOMPARE(page.readoutY->text(), QString());
 }
 
+// clang-format off
 void ThrowPageTest::arrowButtons_data()
 {
     QTest::addColumn<QString>("typed");
@@ -228,6 +229,7 @@ void ThrowPageTest::arrowButtons_data()
     QTest::newRow("45 and <") << "45" << "BitBtn5" << QStringList{"44"};
     QTest::newRow("signed, +30 and >") << "+30" << "BitBtn6" << QStringList{"31"};
 }
+// clang-format on
 
 void ThrowPageTest::arrowButtons()
 {
@@ -247,6 +249,7 @@ void ThrowPageTest::arrowButtons()
     QVERIFY(page.isBlank());
 }
 
+// clang-format off
 void ThrowPageTest::leavingTheField_data()
 {
     QTest::addColumn<QString>("target");
@@ -267,6 +270,7 @@ void ThrowPageTest::leavingTheField_data()
     QTest::newRow("tab key") << "Tab" << QStringList{"89"} << "";
     QTest::newRow("back tab key") << "Backtab" << QStringList{"89"} << "";
 }
+// clang-format on
 
 void ThrowPageTest::leavingTheField()
 {
@@ -337,6 +341,7 @@ void ThrowPageTest::startAddsCurves()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
+// clang-format off
 void ThrowPageTest::workedThrows_data()
 {
     QTest::addColumn<QString>("angle");
@@ -351,6 +356,7 @@ void ThrowPageTest::workedThrows_data()
     QTest::newRow("60") << "60" << 535 << QPoint(7, 235) << QPoint(255, 415) << QPoint(115, 127) << 121;
     QTest::newRow("89") << "89" << 134 << QPoint(1, 9) << QPoint(195, 412) << QPoint(5, 5) << 5;
 }
+// clang-format on
 
 void ThrowPageTest::workedThrows()
 {
@@ -390,6 +396,7 @@ void ThrowPageTest::workedThrows()
     QCOMPARE(drawn.pixel(apex, rows.x()), model::Blue);
 }
 
+// clang-format off
 void ThrowPageTest::trackBarKeys_data()
 {
     QTest::addColumn<QList<int>>("keys");
@@ -402,6 +409,7 @@ void ThrowPageTest::trackBarKeys_data()
     QTest::newRow("ends, and on past them") << QList<int>{Qt::Key_Home, Qt::Key_Up, Qt::Key_End, Qt::Key_Down}
                                             << QList<int>{20, 20, 89, 89};
 }
+// clang-format on
 
 void ThrowPageTest::trackBarKeys()
 {
@@ -518,6 +526,7 @@ void ThrowPageTest::checkBox()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
+// clang-format off
 void ThrowPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
@@ -537,6 +546,7 @@ void ThrowPageTest::mouseReadout_data()
     QTest::newRow("held, below the area") << QPoint(100, 421) << true << "" << "";
     QTest::newRow("held, above the area") << QPoint(100, -1) << true << "" << "";
 }
+// clang-format on
 
 void ThrowPageTest::mouseReadout()
 {
@@ -600,6 +610,7 @@ void ThrowPageTest::fractionPassesTheFieldButNotStart()
     QVERIFY(page.isBlank());
 }
 
+// clang-format off
 void ThrowPageTest::notANumber_data()
 {
     QTest::addColumn<QString>("action");
@@ -612,6 +623,7 @@ void ThrowPageTest::notANumber_data()
     QTest::newRow("> straight from the field") << "BitBtn6" << "abc";
     QTest::newRow("empty field") << "Tab" << "";
 }
+// clang-format on
 
 void ThrowPageTest::notANumber()
 {

@@ -27,8 +27,8 @@ bool SessionDriver::expect(bool ok, const QString &what)
 bool SessionDriver::expectText(const char *name, const QString &expected)
 {
     const QString shown = control<QWidget>(window_, name)->property("text").toString();
-    return expect(shown == expected, QStringLiteral("%1 shows \"%2\", expected \"%3\"")
-                                         .arg(QLatin1String(name), shown, expected));
+    return expect(shown == expected,
+                  QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(QLatin1String(name), shown, expected));
 }
 
 void SessionDriver::abort()
@@ -71,8 +71,8 @@ bool SessionDriver::typeOver(QLineEdit &field, const QString &text)
 {
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&field, text);
-    return expect(field.text() == text, QStringLiteral("typed \"%1\" into %2, it shows \"%3\"")
-                                            .arg(text, field.objectName(), field.text()));
+    return expect(field.text() == text,
+                  QStringLiteral("typed \"%1\" into %2, it shows \"%3\"").arg(text, field.objectName(), field.text()));
 }
 
 bool SessionDriver::closeErrorBox(const QString &expectedText, BoxClosing closing)

@@ -88,8 +88,8 @@ bool throwOnTheThrowPage(SessionDriver &session)
         return false;
 
     // A fraction passes the field but not the start button.
-    const QString fraction =
-        QStringLiteral("45") + QLatin1Char(decimalSeparatorOf(QLocale::system())) + QStringLiteral("5");
+    const QString fraction
+        = QStringLiteral("45") + QLatin1Char(decimalSeparatorOf(QLocale::system())) + QStringLiteral("5");
     if (!throwAt(session, QStringLiteral("45"))
         || !session.expect(apexDrawn(window, apex45), QStringLiteral("no 45-degree curve after the track bar"))
         || !throwAt(session, fraction)

@@ -67,5 +67,11 @@ public:
     model::FlightState state;
 };
 
-inline model::PixelCall redAt(int x, int y) { return {x, y, model::Red}; }
-inline model::PixelCall blueAt(int x, int y) { return {x, y, model::Blue}; }
+inline model::PixelCall redAt(int x, int y)
+{
+    return {x, y, model::Red};
+}
+inline model::PixelCall blueAt(int x, int y)
+{
+    return {x, y, model::Blue};
+}

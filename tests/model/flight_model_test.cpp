@@ -49,6 +49,7 @@ struct WorkedTick {
 
 TEST(FlightTicks, WorkedValuesAtPositionZero)
 {
+    // clang-format off
     const WorkedTick cases[] = {
         {"0", 1, "397", {redAt(31, 25)}},
         {"0", 95, "128", {redAt(464, 294)}},
@@ -57,6 +58,7 @@ TEST(FlightTicks, WorkedValuesAtPositionZero)
         {"-2", 80, "1", {redAt(395, 421)}},
         {"-2", 81, "0", {}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Flight f(0, c.speed);
         f.start();
@@ -108,10 +110,10 @@ TEST(FlightTicks, TailPassAtSpeedTwo)
     EXPECT_EQ(t128.label2, "164");
     EXPECT_EQ(t128.label5, "616");
     EXPECT_NEAR(f.state.LoadHeight, 163.569, 0.0005);
-    const std::vector<model::PixelCall> expected = {
-        redAt(616, 258), redAt(616, 259), redAt(621, 263), redAt(625, 268), redAt(630, 272), redAt(634, 278),
-        redAt(639, 282), redAt(644, 286), redAt(648, 291), redAt(653, 296), redAt(657, 301), redAt(662, 305),
-        redAt(667, 310), redAt(671, 315), redAt(676, 319), redAt(680, 325)};
+    const std::vector<model::PixelCall> expected
+        = {redAt(616, 258), redAt(616, 259), redAt(621, 263), redAt(625, 268), redAt(630, 272), redAt(634, 278),
+           redAt(639, 282), redAt(644, 286), redAt(648, 291), redAt(653, 296), redAt(657, 301), redAt(662, 305),
+           redAt(667, 310), redAt(671, 315), redAt(676, 319), redAt(680, 325)};
     EXPECT_EQ(reds(t128), expected);
     EXPECT_EQ(f.state.TailX, 689);
     EXPECT_EQ(f.state.TailCount, 15);
@@ -134,6 +136,7 @@ TEST(FlightTicks, TwoPointTailNeedsAWideWindow)
 
 TEST(FlightTicks, IntervalFollowsTheSpeedText)
 {
+    // clang-format off
     const struct {
         const char *speed;
         int position;
@@ -147,6 +150,7 @@ TEST(FlightTicks, IntervalFollowsTheSpeedText)
         {"1", 0, 50, 0},   // any other text leaves the interval alone
         {"254", 0, 50, 0},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Flight f(c.position, c.speed);
         f.start();

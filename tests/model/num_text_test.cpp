@@ -66,10 +66,9 @@ TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
         const char *text;
         Extended value;
     } cases[] = {
-        {" 12 ", 12},      {"+12", 12},      {"1,5", 1.5L},   {",", 0},       {"400", 400},
-        {"1E", 1},         {"1e3", 1000},    {"-2,5E-1", -0.25L}, {"1E+2", 100}, {",5", 0.5L},
-        {"5,", 5},         {"  -0", 0},      {"1E-5000", 0},  {"007", 7},     {"1e+", 1},
-        {"0,1", 0.1L},     {"60", 60},
+        {" 12 ", 12},   {"+12", 12},         {"1,5", 1.5L}, {",", 0},      {"400", 400}, {"1E", 1},
+        {"1e3", 1000},  {"-2,5E-1", -0.25L}, {"1E+2", 100}, {",5", 0.5L},  {"5,", 5},    {"  -0", 0},
+        {"1E-5000", 0}, {"007", 7},          {"1e+", 1},    {"0,1", 0.1L}, {"60", 60},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comma.parseFloat(c.text), c.value) << "text '" << c.text << "'";
@@ -78,8 +77,8 @@ TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
 
 TEST(NumTextParse, FloatRejectsWithTheWholeTextInTheMessage)
 {
-    const char *bad[] = {"1.5", "", "+", "12a", "\t12", "1 000", "E5", "1E5E", "--1", " ", "1e99999",
-                         "1,2,3", "12 a", "0x10", "-", "1E 5", "ab"};
+    const char *bad[] = {"1.5", "",        "+",     "12a",  "\t12", "1 000", "E5",   "1E5E", "--1",
+                         " ",   "1e99999", "1,2,3", "12 a", "0x10", "-",     "1E 5", "ab"};
     for (const char *text : bad) {
         try {
             comma.parseFloat(text);
@@ -97,10 +96,25 @@ TEST(NumTextParse, IntAcceptsDecimalAndHexadecimal)
         const char *text;
         std::int32_t value;
     } cases[] = {
-        {" 12", 12}, {"+2", 2}, {"$2", 2}, {"-2", -2}, {"254", 254}, {"2", 2}, {" 2", 2},
-        {"$FFFFFFFF", -1}, {"0x10", 16}, {"0X10", 16}, {"x1f", 31}, {"X1F", 31}, {"-$1", -1},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$000000001", 1},
-        {"007", 7}, {"0", 0}, {"$80000000", -2147483647 - 1},
+        {" 12", 12},
+        {"+2", 2},
+        {"$2", 2},
+        {"-2", -2},
+        {"254", 254},
+        {"2", 2},
+        {" 2", 2},
+        {"$FFFFFFFF", -1},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"-$1", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$000000001", 1},
+        {"007", 7},
+        {"0", 0},
+        {"$80000000", -2147483647 - 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NumText::parseInt(c.text), c.value) << "text '" << c.text << "'";
@@ -108,8 +122,9 @@ TEST(NumTextParse, IntAcceptsDecimalAndHexadecimal)
 
 TEST(NumTextParse, IntRejectsWithTheWholeTextInTheMessage)
 {
-    const char *bad[] = {"12 ", "1,0", "", " ", "+", "-", "$", "0x", "x", "$123456789", "2147483648",
-                         "-2147483649", "1e3", "$G", "0x-1", "abc", "--2", "99999999999999999999"};
+    const char *bad[] = {"12 ", "1,0", "",     " ",          "+",          "-",
+                         "$",   "0x",  "x",    "$123456789", "2147483648", "-2147483649",
+                         "1e3", "$G",  "0x-1", "abc",        "--2",        "99999999999999999999"};
     for (const char *text : bad) {
         try {
             NumText::parseInt(text);
@@ -135,8 +150,9 @@ TEST(NumTextArithmetic, RoundTiesToEven)
     const struct {
         Extended value;
         std::int64_t rounded;
-    } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-                 {0.49999999999999999L, 0}, {163.569L, 164}, {-189.96L, -190}};
+    } cases[] = {{0.5L, 0},       {1.5L, 2},       {2.5L, 2},   {3.5L, 4},
+                 {-0.5L, 0},      {-1.5L, -2},     {-2.5L, -2}, {0.49999999999999999L, 0},
+                 {163.569L, 164}, {-189.96L, -190}};
     for (const auto &c : cases)
         EXPECT_EQ(NumText::round(c.value), c.rounded) << static_cast<double>(c.value);
     EXPECT_THROW(NumText::round(1e19L), FloatError);

@@ -41,12 +41,8 @@ TEST_F(ThrowPage, ArrowButtonsAndLeavingTheFieldKeepTheAngleInRange)
         bool up;
         const char *afterLeaving, *afterButton;
     } cases[] = {
-        {"95", true, "89", "89"},
-        {"5", false, "20", "20"},
-        {"50", true, "50", "51"},
-        {"50", false, "50", "49"},
-        {"45,5", true, "45,5", "46,5"},
-        {"88,5", true, "88,5", "89"},
+        {"95", true, "89", "89"},      {"5", false, "20", "20"},       {"50", true, "50", "51"},
+        {"50", false, "50", "49"},     {"45,5", true, "45,5", "46,5"}, {"88,5", true, "88,5", "89"},
         {"20,5", false, "20,5", "20"},
     };
     for (const auto &c : cases) {
@@ -132,7 +128,7 @@ TEST_F(ThrowPage, MouseReadoutBounds)
         int x, y;
         const char *textX, *textY;
     } cases[] = {
-        {0, 5, "5", "430"}, {0, 4, "", ""}, {674, 419, "679", "16"}, {675, 420, "680", "15"},
+        {0, 5, "5", "430"}, {0, 4, "", ""},   {674, 419, "679", "16"}, {675, 420, "680", "15"},
         {676, 10, "", ""},  {-1, 10, "", ""}, {10, 421, "", ""},
     };
     for (const auto &c : cases) {

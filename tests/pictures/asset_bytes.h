@@ -10,7 +10,8 @@
 namespace pictures::test_support {
 
 // Reads one of the committed pictures from the assets folder, whole.
-inline std::vector<std::uint8_t> readAssetBytes(const std::string& fileName) {
+inline std::vector<std::uint8_t> readAssetBytes(const std::string &fileName)
+{
     const std::string path = std::string(ZUMBELAT_ASSETS_DIR) + "/" + fileName;
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -32,11 +32,16 @@ struct Rgb {
 // order or wrong row length each puts a colour in the wrong place.
 constexpr int blockSide = 16;
 constexpr std::array<Rgb, 6> blockColours{{
-    {255, 0, 0}, {0, 255, 0}, {0, 0, 255},
-    {255, 255, 255}, {0, 0, 0}, {255, 255, 0},
+    {255, 0, 0},
+    {0, 255, 0},
+    {0, 0, 255},
+    {255, 255, 255},
+    {0, 0, 0},
+    {255, 255, 0},
 }};
 
-RgbImage makeColourBlocks() {
+RgbImage makeColourBlocks()
+{
     RgbImage image;
     image.width = 3 * blockSide;
     image.height = 2 * blockSide;
@@ -53,7 +58,8 @@ RgbImage makeColourBlocks() {
     return image;
 }
 
-Rgb blockCentre(const RgbImage& image, int block) {
+Rgb blockCentre(const RgbImage &image, int block)
+{
     const int x = (block % 3) * blockSide + blockSide / 2;
     const int y = (block / 3) * blockSide + blockSide / 2;
     const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
@@ -61,7 +67,8 @@ Rgb blockCentre(const RgbImage& image, int block) {
 }
 
 // Offset of the first segment with the given marker, walking the headers.
-std::size_t findMarker(const Bytes& bytes, std::uint8_t marker) {
+std::size_t findMarker(const Bytes &bytes, std::uint8_t marker)
+{
     std::size_t at = 2;
     while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
         if (bytes[at + 1] == marker) {
@@ -73,22 +80,23 @@ std::size_t findMarker(const Bytes& bytes, std::uint8_t marker) {
     return 0;
 }
 
-void expectPictureError(std::span<const std::uint8_t> bytes, const std::string& messagePart = "") {
+void expectPictureError(std::span<const std::uint8_t> bytes, const std::string &messagePart = "")
+{
     try {
         decodeJpeg(bytes);
         ADD_FAILURE() << "decoded without complaint";
-    } catch (const PictureError& error) {
+    } catch (const PictureError &error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("JPEG picture"), std::string::npos) << message;
         EXPECT_NE(message.find(messagePart), std::string::npos) << message;
     }
 }
 
-TEST(JpegDecoder, KeepsColoursAndLayoutOfBaselineAndProgressivePictures) {
+TEST(JpegDecoder, KeepsColoursAndLayoutOfBaselineAndProgressivePictures)
+{
     for (const bool progressive : {false, true}) {
         SCOPED_TRACE(progressive ? "progressive" : "baseline");
-        const RgbImage decoded =
-            decodeJpeg(encodeTestJpeg(makeColourBlocks(), {.progressive = progressive}));
+        const RgbImage decoded = decodeJpeg(encodeTestJpeg(makeColourBlocks(), {.progressive = progressive}));
 
         ASSERT_EQ(decoded.width, 3 * blockSide);
         ASSERT_EQ(decoded.height, 2 * blockSide);
@@ -104,7 +112,8 @@ TEST(JpegDecoder, KeepsColoursAndLayoutOfBaselineAndProgressivePictures) {
     }
 }
 
-TEST(JpegDecoder, SpreadsGreyscalePicturesOverAllThreeChannels) {
+TEST(JpegDecoder, SpreadsGreyscalePicturesOverAllThreeChannels)
+{
     const RgbImage decoded = decodeJpeg(encodeTestJpeg(makeColourBlocks(), {.greyscale = true}));
 
     ASSERT_EQ(decoded.pixels.size(), static_cast<std::size_t>(decoded.width * decoded.height * 3));
@@ -113,17 +122,18 @@ TEST(JpegDecoder, SpreadsGreyscalePicturesOverAllThreeChannels) {
         EXPECT_EQ(actual.r, actual.g) << "block " << block;
         EXPECT_EQ(actual.g, actual.b) << "block " << block;
     }
-    EXPECT_GT(blockCentre(decoded, 3).r, 240);  // white stays light
-    EXPECT_LT(blockCentre(decoded, 4).r, 15);   // black stays dark
+    EXPECT_GT(blockCentre(decoded, 3).r, 240); // white stays light
+    EXPECT_LT(blockCentre(decoded, 4).r, 15);  // black stays dark
 }
 
-TEST(JpegDecoder, RejectsInputThatIsNoPicture) {
+TEST(JpegDecoder, RejectsInputThatIsNoPicture)
+{
     expectPictureError({});
 
     std::mt19937 generator(7);
     std::uniform_int_distribution<int> anyByte(0, 255);
     Bytes garbage(4096);
-    for (auto& byte : garbage) {
+    for (auto &byte : garbage) {
         byte = static_cast<std::uint8_t>(anyByte(generator));
     }
     expectPictureError(garbage);
@@ -134,17 +144,18 @@ TEST(JpegDecoder, RejectsInputThatIsNoPicture) {
     expectPictureError(garbage);
 }
 
-TEST(JpegDecoder, RejectsTruncatedStreams) {
+TEST(JpegDecoder, RejectsTruncatedStreams)
+{
     const Bytes ground = readAssetBytes("ground.jpg");
     const std::size_t scanStart = findMarker(ground, 0xDA);
     ASSERT_GT(scanStart, 20u);
     const std::size_t cuts[] = {
-        1,                    // half the start marker
-        2,                    // start marker only
-        scanStart - 10,       // inside the tables
-        scanStart + 20,       // the pixels have just begun
-        ground.size() / 2,    // in the middle of the pixels
-        ground.size() - 2,    // only the end marker is missing
+        1,                 // half the start marker
+        2,                 // start marker only
+        scanStart - 10,    // inside the tables
+        scanStart + 20,    // the pixels have just begun
+        ground.size() / 2, // in the middle of the pixels
+        ground.size() - 2, // only the end marker is missing
     };
     for (const std::size_t cut : cuts) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(ground.size()));
@@ -156,10 +167,11 @@ TEST(JpegDecoder, RejectsTruncatedStreams) {
     expectPictureError(std::span(progressive).first(progressive.size() / 2));
 }
 
-TEST(JpegDecoder, RejectsDamagedHeaders) {
+TEST(JpegDecoder, RejectsDamagedHeaders)
+{
     struct Damage {
-        const char* what;
-        std::size_t offsetInFrameHeader;  // counted from the frame marker's 0xFF
+        const char *what;
+        std::size_t offsetInFrameHeader; // counted from the frame marker's 0xFF
         Bytes newBytes;
         std::string messagePart;
     };
@@ -176,7 +188,7 @@ TEST(JpegDecoder, RejectsDamagedHeaders) {
 
     const Bytes gun = readAssetBytes("gun.jpg");
     const std::size_t frameHeader = findMarker(gun, 0xC0);
-    for (const Damage& damage : damages) {
+    for (const Damage &damage : damages) {
         SCOPED_TRACE(damage.what);
         Bytes damaged = gun;
         std::copy(damage.newBytes.begin(), damage.newBytes.end(),

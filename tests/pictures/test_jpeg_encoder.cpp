@@ -7,13 +7,14 @@
 
 namespace pictures::test_support {
 
-std::vector<std::uint8_t> encodeTestJpeg(const RgbImage& image, JpegEncoding encoding) {
+std::vector<std::uint8_t> encodeTestJpeg(const RgbImage &image, JpegEncoding encoding)
+{
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);  // inputs here are always valid
+    info.err = jpeg_std_error(&errors); // inputs here are always valid
     jpeg_create_compress(&info);
 
-    unsigned char* buffer = nullptr;
+    unsigned char *buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
 
@@ -33,7 +34,7 @@ std::vector<std::uint8_t> encodeTestJpeg(const RgbImage& image, JpegEncoding enc
     jpeg_start_compress(&info, TRUE);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<JSAMPLE*>(image.pixels.data() + info.next_scanline * rowBytes);
+        auto *row = const_cast<JSAMPLE *>(image.pixels.data() + info.next_scanline * rowBytes);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -9,11 +9,11 @@ namespace pictures::test_support {
 
 struct JpegEncoding {
     bool progressive = false;
-    bool greyscale = false;  // libjpeg turns the RGB input into one grey channel
+    bool greyscale = false; // libjpeg turns the RGB input into one grey channel
 };
 
 // Encodes a picture with libjpeg so tests can decode pictures whose content
 // they know exactly.
-std::vector<std::uint8_t> encodeTestJpeg(const RgbImage& image, JpegEncoding encoding = {});
+std::vector<std::uint8_t> encodeTestJpeg(const RgbImage &image, JpegEncoding encoding = {});
 
 } // namespace pictures::test_support
