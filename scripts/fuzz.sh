@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the number-text fuzzer with clang's libFuzzer and runs it for a while.
 # usage: scripts/fuzz.sh [--seconds N] [--work DIR]
 set -euo pipefail

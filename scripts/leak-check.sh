@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The leak and memory check: runs the whole program offscreen through its
 # scripted session (tests/leak) under valgrind's memcheck and fails on any
 # memory error (invalid read or write, use of an uninitialised value, bad

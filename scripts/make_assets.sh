@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's pictures with ImageMagick and writes them into assets/.
 # Every picture is drawn at SCALE times its final size and then shrunk, which
 # gives smooth edges at the tiny sizes the program shows them at.

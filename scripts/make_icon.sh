@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon from its SVG drawings into the PNG sizes that a
 # desktop's hicolor icon theme looks for, and writes them into
 # assets/icons/hicolor/<N>x<N>/apps/zumbelat.png.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program's Debian package from a configured and built build folder
 # and checks it as a user would get it: what files it holds, its control
 # fields, its desktop entry, and that the program from the unpacked package

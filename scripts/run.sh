@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds the program and starts it. Where there is
 # no display, it runs the program on a virtual X display instead and saves a
 # screenshot of the window after start-up.

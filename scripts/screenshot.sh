@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual X display and saves a screenshot of each
 # page: the drop page as it starts, then the throw page after a click on its
 # tab. For looking at the window on a machine without a display.

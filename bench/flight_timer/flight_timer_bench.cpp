@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How evenly Timer1 ticks during a real flight, and how long one tick takes.
 //
 // A real-time measurement, so a plain program that prints a table rather than

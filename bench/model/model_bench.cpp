@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the model's hot paths, to compare with the bare loops they run.
 
 #include <benchmark/benchmark.h>

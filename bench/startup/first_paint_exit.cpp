@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a start-up probe: when the application object is created, this
 // watches for the first paint of any widget; once that paint has been flushed
 // it prints the wall-clock time and ends the process at once, so the script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least any window with text must pay: a Qt window of the program's size
 // that shows one line of text and nothing else.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the first painted frame and peak memory of the program,
 # side by side with a one-line reference window, under Xvfb. Runs both several
 # times, alternating, and prints medians and the ratios.

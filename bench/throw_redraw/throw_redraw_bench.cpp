@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one step of a drag on the angle track bar costs: the change handler
 // (field, clear, 56,000 points at 45 degrees) and the repaint of the drawing
 // area it causes, on the real window, next to the curve routine alone.

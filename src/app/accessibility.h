@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window's own kinds of controls show themselves to a screen reader.
 // Qt names its standard controls well (a button by its caption, a field by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program entry: initialises the application, builds the window, runs the
 // event loop until the window is closed.

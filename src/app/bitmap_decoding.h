@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the stored aircraft picture: an uncompressed 24-bit Windows bitmap.
 // The format is simple enough to read here, which spares the program Qt's

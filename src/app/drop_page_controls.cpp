@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/drop_page_controls.h"
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop page's values as the flight model reads and writes them, kept in
 // the page's real controls: positions in the aircraft picture, numbers in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error report: every error that leaves a handler ends up here and is shown
 // in a message box captioned "ZUMBELAT", with the stop icon and one OK button.

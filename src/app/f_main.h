@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window F_main: two pages in a tab control, the status bar and the
 // flight timer. Its description (controls, places, texts, fonts, colours,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tab control that holds the pages: every tab has the same fixed width,
 // whatever its caption, and the tab header takes the focus when clicked (so a

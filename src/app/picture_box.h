@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stored picture, drawn unscaled and opaque at the control's top-left corner
 // and clipped to the control; where the control is larger than the picture,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures stored in the program: decoded once, on first use, and shared
 // by every control that shows them (the two ground strips are one picture).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing area: shows a PlotSurface unscaled at its top-left corner, clipped
 // to the area, and reports every mouse movement over it.

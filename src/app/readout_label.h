@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A readout that sizes itself to its text, keeping its right edge where the
 // layout put it: the number grows to the left, like figures in a column.

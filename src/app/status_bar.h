@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar at the foot of the window. Panel 0 shows the hint of the control
 // under the mouse; the last panel fills the rest of the bar and is drawn by

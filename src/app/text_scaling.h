@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window was laid out for a screen whose text height is 13 pixels (an
 // 8-point line of its font at 96 pixels per inch). On a screen whose text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/throw_page_controls.h"
 
 #include "model/plot_surface.h"

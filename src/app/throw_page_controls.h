@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The throw page's values as its handlers read and write them, kept in the
 // page's real controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A track bar that reports its change the way the program's handlers expect:
 // once for every scroll step the user makes (each key press, each step of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pair of arrow buttons that steps a whole number shown in an associated
 // text field: the right arrow increases it, the left decreases it, by the

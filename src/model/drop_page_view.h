@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the drop page that the flight model and the page's handlers
 // read and write. The window implements it with its real controls; the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight of the drop page: calibration at start and one animation step
 // per timer tick.

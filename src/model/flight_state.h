@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight's values: one record for the whole program, all zero at start,
 // kept between ticks and between flights.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors of the arithmetic and of reading numbers out of texts. Each carries
 // the message that the error box shows to the user.

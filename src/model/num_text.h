@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How numbers become the texts of labels and fields, and how they are read
 // back from there, with the rounding and sine that every formula uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages as plain values, to drive the model without a window: the trace
 // tool, the tests and the benchmarks use them.

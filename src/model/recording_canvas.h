@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that draws onto a PlotSurface and remembers every call, landed or
 // not, for the trace tool and the tests.

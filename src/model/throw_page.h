@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The throw page's handlers. The angle lives in the field's text and is read
 // back from there each time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // model-trace: runs the flight or the throw without a window and prints the
 // figures, the readouts and every pixel call, so the model can be checked
 // against independent computations.

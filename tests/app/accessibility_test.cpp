@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: the keyboard order of each page,
 // the name, description and value of every control, readouts that announce
 // their new numbers, and the keyboard reaching what the mouse reaches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own controls on their own: the track bar's change reports, the
 // speed spinner's steps, and when a field counts as left.
 

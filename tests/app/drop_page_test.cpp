@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop page of the real window, driven as the user drives it: the height
 // track bar, whole flights run by the real timer and compared with the same
 // flight computed without a window, the clear and start buttons, the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report: the box's caption, icon, button and plain text with its
 // full-stop rule; one box at a time; errors out of the real handlers; and the
 // program going on afterwards.

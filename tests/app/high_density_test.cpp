@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-density screen (run with QT_SCALE_FACTOR=2): the
 // layout keeps its places in logical pixels, and every pixel of a drawing or a
 // picture becomes a sharp 2 × 2 block, never a smoothed blend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the window applies once, when it is built: where it goes on the
 // desktop, how the stored layout grows on a screen with a larger text height,
 // which decimal separator the number texts use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user first meets it: its caption, size and place,
 // every control of its description, the hints in the status bar, the credit
 // line, the pictures and FormActivate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored pictures: the bitmap reader on made-up bitmaps, damaged streams
 // giving a clear error instead of a crash, and the three stored pictures
 // decoding to their sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts: both pages in their start-up state, and a short
 // flight from the start button through the real timer to its stop point.
 

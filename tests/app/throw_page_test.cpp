@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The throw page as a user drives it, through real input events on the real
 // window: the angle field and its limits, the arrow buttons, start and clear,
 // the live track bar and its check box, the mouse readout, and what a bad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number-text readers: any text must either parse
 // or raise the conversion error naming it, never crash or read past it.
 

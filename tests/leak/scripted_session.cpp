@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked with the program's own main(): once the window is first shown, a
 // user's session is played through real input events (two flights, one with
 // the error box, several throws with another), then the window is closed and

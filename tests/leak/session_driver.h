@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the running program the way a user does: clicks and key presses
 // delivered as input events, waits on what the window shows, and keeps the

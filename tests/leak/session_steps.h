@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the scripted session does on each page, in the order a user would.
 // Each returns false as soon as something did not happen as expected.

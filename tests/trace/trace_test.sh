@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks model-trace's output lines against the worked flight and throws.
 # usage: trace_test.sh PATH_TO_MODEL_TRACE
 set -uo pipefail
