@@ -15,24 +15,12 @@ if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/nu
 fi
 
 echo "No display found: running the program on a virtual X display (Xvfb) instead."
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
 "$program" &
 program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name "Рух тіл під дією сили тяжіння" >/dev/null
+xvfb_on_exit "kill $program_pid 2>/dev/null"
+wait_for_window "Рух тіл під дією сили тяжіння" >/dev/null
 sleep 1
 shot="$build/zumbelat-screenshot.png"
 /usr/bin/import -window root "$shot"

@@ -12,31 +12,16 @@ repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 buildDir="${1:-$repoRoot/build}"
 outDir="${2:-/tmp/zumbelat-shots}"
 program="$buildDir/src/app/zumbelat"
-readonly display=":97"
 readonly caption="Рух тіл під дією сили тяжіння"
 
 [[ -x "$program" ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 mkdir -p "$outDir"
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfbPid=$!
-programPid=""
-cleanUp() {
-    [[ -n "$programPid" ]] && kill "$programPid" 2>/dev/null || true
-    kill "$xvfbPid" 2>/dev/null || true
-}
-trap cleanUp EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+source "$repoRoot/scripts/lib/xvfb.sh"
+start_xvfb
 "$program" >/dev/null 2>&1 &
-programPid=$!
-window=""
-for _ in $(seq 50); do
-    window="$(xdotool search --name "$caption" 2>/dev/null | head -n 1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
+xvfb_on_exit "kill $! 2>/dev/null"
+window="$(wait_for_window "$caption")"
 [[ -n "$window" ]] || { echo "the window did not appear" >&2; exit 1; }
 sleep 0.5
 

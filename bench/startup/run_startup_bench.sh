@@ -12,12 +12,8 @@ probe="$build/bench/startup/startup_probe"
 reference="$build/bench/startup/startup_reference"
 [ -x /usr/bin/time ] || { apt-get update -qq && apt-get install -y -qq time; }
 
-display=":$((150 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
 
 # One run: prints "milliseconds peak-KiB".
 measure() {
