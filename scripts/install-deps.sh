@@ -1,27 +1,62 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing the program need on Debian 12.
-# usage: scripts/install-deps.sh [run|test]
+# usage: scripts/install-deps.sh [run|test|windows]
 set -euo pipefail
 purpose="${1:-test}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick)
-if [ "$purpose" = test ]; then
+case "$purpose" in
+run) ;;
+test)
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-              dpkg-dev desktop-file-utils file qt6-base-private-dev)
-fi
+               dpkg-dev desktop-file-utils file qt6-base-private-dev)
+    ;;
+windows)
+    # The cross toolchain, Wine to run the results, NSIS for the installer;
+    # the host's Qt tools (moc, rcc, uic) serve the cross-built Qt.
+    packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+               mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
+               qt6-base-dev-tools dpkg-dev file zip unzip)
+    ;;
+*)
+    echo "usage: $0 [run|test|windows]" >&2
+    exit 2
+    ;;
+esac
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 
+# Debian's own sources of Qt and libjpeg-turbo are what the Windows build
+# compiles, so apt needs a source entry beside the binary one.
+if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ \
+        && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+    $sudo tee /etc/apt/sources.list.d/zumbelat-sources.sources >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+    missing_sources=1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+if [ ${#missing[@]} -gt 0 ] || [ -n "${missing_sources:-}" ]; then
+    [ ${#missing[@]} -gt 0 ] && echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    [ ${#missing[@]} -gt 0 ] && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$purpose" = windows ]; then
+    # std::thread and std::mutex need the posix-threads flavour of mingw-w64.
+    $sudo update-alternatives --set x86_64-w64-mingw32-gcc /usr/bin/x86_64-w64-mingw32-gcc-posix >/dev/null
+    $sudo update-alternatives --set x86_64-w64-mingw32-g++ /usr/bin/x86_64-w64-mingw32-g++-posix >/dev/null
 fi
