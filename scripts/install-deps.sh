@@ -11,7 +11,7 @@ case "$purpose" in
 run) ;;
 test)
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               dpkg-dev desktop-file-utils file qt6-base-private-dev)
+               dpkg-dev desktop-file-utils qt6-base-private-dev)
     ;;
 windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;
