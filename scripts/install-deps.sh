@@ -6,12 +6,13 @@ set -euo pipefail
 purpose="${1:-test}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
-          xvfb x11-utils xdotool imagemagick)
+          xvfb x11-utils xdotool imagemagick perl)
 case "$purpose" in
 run) ;;
 test)
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               dpkg-dev desktop-file-utils qt6-base-private-dev)
+               dpkg-dev desktop-file-utils qt6-base-private-dev
+               lintian appstream)
     ;;
 windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;

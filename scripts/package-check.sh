@@ -5,8 +5,11 @@
 #   - cpack makes one .deb, without warnings;
 #   - the package holds exactly the expected files, and `cmake --install`
 #     installs the same ones;
-#   - Depends names the libraries the program needs;
-#   - desktop-file-validate accepts the desktop entry;
+#   - lintian finds no error and no warning;
+#   - Depends names the libraries and the font package the program needs;
+#   - desktop-file-validate accepts the desktop entry, and
+#     `appstreamcli validate --no-net --pedantic` finds no issue at all in the
+#     AppStream metadata;
 #   - the unpacked program answers --version with the package's version
 #     without a display, and shows its window on a virtual X display.
 #
@@ -18,6 +21,7 @@
 set -uo pipefail
 
 readonly TITLE="Рух тіл під дією сили тяжіння"
+readonly APP_ID="io.github.zumbelat.zumbelat"
 readonly ICON_SIZES=(16 32 48 64 128)
 repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -27,7 +31,7 @@ if [ $# -ne 1 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
 fi
 buildDir="$(cd "$1" && pwd)"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate Xvfb xdotool; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "package-check: $tool is missing; run scripts/install-deps.sh test" >&2
         exit 2
@@ -79,11 +83,15 @@ fi
 # ---- what it holds ---------------------------------------------------------
 expectedFiles=(
     ./usr/bin/zumbelat
-    ./usr/share/applications/zumbelat.desktop
-    ./usr/share/icons/hicolor/scalable/apps/zumbelat.svg
+    "./usr/share/applications/$APP_ID.desktop"
+    "./usr/share/metainfo/$APP_ID.metainfo.xml"
+    ./usr/share/man/man1/zumbelat.1.gz
+    ./usr/share/doc/zumbelat/copyright
+    ./usr/share/doc/zumbelat/changelog.gz
+    "./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
 )
 for size in "${ICON_SIZES[@]}"; do
-    expectedFiles+=("./usr/share/icons/hicolor/${size}x${size}/apps/zumbelat.png")
+    expectedFiles+=("./usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
 done
 printf '%s\n' "${expectedFiles[@]}" | sort >"$work/expected-files"
 # The folders are the parents of the files, and nothing more.
@@ -98,7 +106,7 @@ done | cat - "$work/expected-files" | sort -u >"$work/expected-paths"
 # "perms owner size date time name"; the names have no spaces.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sort >"$work/paths"
 if diff -u "$work/expected-paths" "$work/paths" >"$work/paths.diff"; then
-    pass "the package holds exactly the program, its desktop entry and its icons"
+    pass "the package holds exactly the program, its desktop files, manual page and documentation"
 else
     fail "the package's files and folders differ from the expected ones (- missing, + unexpected)"
     grep -E '^[-+]\./' "$work/paths.diff" | sed 's/^/      /'
@@ -119,17 +127,24 @@ else
     details "$work/install.log"
 fi
 
-# ---- its fields and desktop entry ------------------------------------------
+# ---- checked as a distribution checks it -----------------------------------
+if lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    pass "lintian finds no error and no warning"
+else
+    fail "lintian finds errors or warnings"
+fi
+details "$work/lintian.log"
+
 depends="$(dpkg-deb -f "$deb" Depends)"
 notNamed=()
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-dejavu-extra; do
     # A package name as a whole item of the list (alternatives split too).
     if ! printf '%s\n' "$depends" | sed 's/[,|]/\n/g' | sed 's/^ *//; s/[ (].*//' | grep -qx "$p"; then
         notNamed+=("$p")
     fi
 done
 if [ ${#notNamed[@]} -eq 0 ]; then
-    pass "Depends names the Qt and libjpeg libraries and libc: $depends"
+    pass "Depends names the Qt and libjpeg libraries, libc and fonts-dejavu-extra: $depends"
 else
     fail "Depends does not name ${notNamed[*]}: $depends"
 fi
@@ -141,7 +156,7 @@ dpkg-deb -x "$deb" "$root"
 # Warnings and hints make no exit status here, but count too; except the hint
 # that the entry is in two main categories, Education and Science, which it is
 # on purpose.
-desktop="$root/usr/share/applications/zumbelat.desktop"
+desktop="$root/usr/share/applications/$APP_ID.desktop"
 desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1
 status=$?
 if [ $status -eq 0 ] && ! grep -v 'contains more than one main category' "$work/desktop.log" \
@@ -151,6 +166,19 @@ else
     fail "desktop-file-validate finds faults in the desktop entry (exit $status)"
 fi
 details "$work/desktop.log"
+
+# With --pedantic every issue is listed, down to style; the metadata has none,
+# and any that appears fails the check (the exit status alone counts only
+# errors and warnings).
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$APP_ID.metainfo.xml" \
+    >"$work/appstream.log" 2>&1
+status=$?
+if [ $status -eq 0 ] && ! grep -qE '^[EWIP]: ' "$work/appstream.log"; then
+    pass "appstreamcli validate --no-net --pedantic finds no issue in the AppStream metadata"
+else
+    fail "appstreamcli validate --no-net --pedantic finds issues in the AppStream metadata (exit $status)"
+fi
+details "$work/appstream.log"
 
 # ---- the unpacked program --------------------------------------------------
 program="$root/usr/bin/zumbelat"

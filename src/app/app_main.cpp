@@ -11,6 +11,8 @@ int runZumbelat(int &argc, char **argv)
     // The title the desktop groups the program under. Only the name is set:
     // a display name would be appended to every window caption on X11.
     QApplication::setApplicationName(QStringLiteral("ZUMBELAT"));
+    // Lets a Wayland desktop match the window with its desktop entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(ZUMBELAT_APP_ID));
 
     TF_main F_main;
     F_main.show();
