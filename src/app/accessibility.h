@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window's own kinds of controls show themselves to a screen reader.
-// Qt names its standard controls well (a button by its caption, a field by
-// the name the description gives it); what it cannot say by itself is said
-// here:
+// Qt describes its standard controls well (a button by its caption, a field
+// by the name the description gives it); what it cannot say by itself is
+// said here:
 //
-// - A readout is a number with a caption beside it. It is named by that
-//   caption and reads the number as its value, so a screen reader says
-//   "Висота літака, 400"; naming a plain label would hide its text.
-//   ReadoutLabels are readouts, and so is every QLabel whose accessible name
-//   the description sets apart from its text.
-// - The speed spinner is one spin box that can be stepped up and down; its
+// - The window is a window, with its title, not a plain container.
+// - The status bar is a status bar, read as the hint it shows.
+// - A readout is read as its caption with its number ("Висота літака, 400"),
+//   and a screen review of the window reads the number beside the caption.
+// - The speed spinner is one spin box with a value, stepped up and down; its
 //   two arrow buttons, which never take the focus, are not shown apart.
+// - A track bar whose effect a readout shows (the aircraft's height) has the
+//   readout's number as its value: the reader says 380, not a percentage.
+// - An Announcer's message is a notification, read out wherever the focus is.
 
-class QString;
 class QWidget;
 
 // Makes Qt ask for these interfaces. Call once before the window is built
 // (later calls do nothing): Qt keeps the first interface it made for a control.
 void installWindowAccessibility();
 
-// Sets a readout's text and tells a listening screen reader its value changed.
-void setReadoutText(QWidget &readout, const QString &text);
-
-// Tells a listening screen reader that a readout's value changed.
-void announceReadoutValue(QWidget &readout);
+// Gives every control of the window that has a hint and no description of
+// its own the hint as its description, so a screen reader reads the hint
+// that a mouse user sees in the status bar.
+void describeControlsByTheirHints(QWidget &window);

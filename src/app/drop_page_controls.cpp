@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/drop_page_controls.h"
 
+#include <QStringList>
 #include <QTimer>
 
+#include "app/announcer.h"
 #include "app/f_main.h"
 #include "model/plot_surface.h"
 #include "ui_f_main.h"
@@ -16,9 +18,15 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-DropPageControls::DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface)
-    : window_(window), form_(form), timer_(timer), surface_(surface)
+DropPageControls::DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
+                                   Announcer &announcer)
+    : window_(window), form_(form), timer_(timer), surface_(surface), announcer_(announcer)
 {
+}
+
+std::array<ReadoutLabel *, 4> DropPageControls::flightReadouts() const
+{
+    return {form_.Label4, form_.Label2, form_.Label1, form_.Label5};
 }
 
 int DropPageControls::airplaneLeft() const
@@ -86,20 +94,17 @@ void DropPageControls::setLabel5(std::string_view text)
     form_.Label5->setText(fromModel(text));
 }
 
-namespace {
-
-// A control disabled while it holds the keyboard focus leaves the focus with
-// its page instead of handing it on: Qt would pass it along the keyboard
-// order into the speed field and select its text there, so the next key
-// press during a flight would replace the speed.
-void setControlEnabled(QWidget &control, bool enabled)
+// A control disabled while it holds the keyboard focus hands it to the
+// aircraft's height readout, the first readout of the page: Qt would pass it
+// along the keyboard order into the speed field and select its text there,
+// so the next key press during a flight would replace the speed. The readout
+// has a name a screen reader can say, and keys do nothing there.
+void DropPageControls::setControlEnabled(QWidget &control, bool enabled)
 {
     if (!enabled && control.hasFocus())
-        control.parentWidget()->setFocus(Qt::OtherFocusReason);
+        form_.Label4->setFocus(Qt::OtherFocusReason);
     control.setEnabled(enabled);
 }
-
-} // namespace
 
 void DropPageControls::setHeightTrackEnabled(bool enabled)
 {
@@ -127,10 +132,21 @@ void DropPageControls::setTimerEnabled(bool enabled)
     // that is enabled again keeps its rhythm.
     if (enabled == timer_.isActive())
         return;
-    if (enabled)
+    // A flight rewrites its readouts at every tick, up to 200 times a second:
+    // a screen reader hears them once, when the flight ends, all together.
+    if (enabled) {
+        for (ReadoutLabel *readout : flightReadouts())
+            readout->holdAnnouncements();
         timer_.start();
-    else
-        timer_.stop();
+        return;
+    }
+    timer_.stop();
+    QStringList said;
+    for (ReadoutLabel *readout : flightReadouts()) {
+        readout->releaseAnnouncements();
+        said.append(readout->spokenText());
+    }
+    announcer_.announce(said.join(QStringLiteral(", ")));
 }
 
 int DropPageControls::timerInterval() const

@@ -5,9 +5,14 @@
 // texts of the readouts and the speed field, states in the controls' enabled
 // flags, the timer in Timer1.
 
+#include <array>
+
 #include "model/drop_page_view.h"
 
+class Announcer;
 class QTimer;
+class QWidget;
+class ReadoutLabel;
 class TF_main;
 namespace Ui {
 class TF_main;
@@ -18,7 +23,8 @@ class PlotSurface;
 
 class DropPageControls final : public model::DropPageView {
 public:
-    DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface);
+    DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
+                     Announcer &announcer);
 
     int airplaneLeft() const override;
     void setAirplaneLeft(int left) override;
@@ -51,8 +57,13 @@ public:
     int outerWidth() const override;
 
 private:
+    void setControlEnabled(QWidget &control, bool enabled);
+    // The flight's four readouts, in the order the keyboard reaches them.
+    std::array<ReadoutLabel *, 4> flightReadouts() const;
+
     TF_main &window_;
     Ui::TF_main &form_;
     QTimer &timer_;
     model::PlotSurface &surface_;
+    Announcer &announcer_;
 };

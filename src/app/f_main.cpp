@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/accessibility.h"
+#include "app/announcer.h"
 #include "app/decimal_separator.h"
 #include "app/drop_page_controls.h"
 #include "app/error_box.h"
@@ -45,6 +46,7 @@ TF_main::TF_main(std::optional<int> textHeight, QWidget *parent)
 {
     installWindowAccessibility();
     form_->setupUi(this);
+    describeControlsByTheirHints(*this);
     applyStoredLayout(*this, {textHeight.value_or(screenTextHeight(*this)), DesignTextHeight});
     setFixedSize(size());
     // A fixed single border: system menu, minimise and close; no maximise.
@@ -60,7 +62,9 @@ TF_main::TF_main(std::optional<int> textHeight, QWidget *parent)
 
     errors_ = new ErrorReporter(*this);
     new HintTracker(*this, *form_->StatusBar1);
-    dropPage_ = std::make_unique<DropPageControls>(*this, *form_, *Timer1, dropSurface_);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+    dropPage_ = std::make_unique<DropPageControls>(*this, *form_, *Timer1, dropSurface_, *announcer_);
     throwPage_ = std::make_unique<ThrowPageControls>(*form_, throwSurface_);
     form_->Image2->setSurface(&dropSurface_);
     form_->Image4->setSurface(&throwSurface_);
@@ -165,8 +169,8 @@ void TF_main::Image2MouseMove(int X, int Y)
 {
     errors_->guard([this, X, Y] {
         const model::MouseReadout readout = model::flightAreaReadout(X, Y);
-        setReadoutText(*form_->Label10, fromModel(readout.x));
-        setReadoutText(*form_->Label11, fromModel(readout.y));
+        form_->Label10->setText(fromModel(readout.x));
+        form_->Label11->setText(fromModel(readout.y));
     });
 }
 
@@ -187,12 +191,26 @@ void TF_main::BitBtn4Click()
 
 void TF_main::BitBtn5Click()
 {
-    errors_->guard([this] { model::stepAngleDown(*throwPage_, num_); });
+    errors_->guard([this] {
+        model::stepAngleDown(*throwPage_, num_);
+        announceAngle();
+    });
 }
 
 void TF_main::BitBtn6Click()
 {
-    errors_->guard([this] { model::stepAngleUp(*throwPage_, num_); });
+    errors_->guard([this] {
+        model::stepAngleUp(*throwPage_, num_);
+        announceAngle();
+    });
+}
+
+void TF_main::announceAngle()
+{
+    // The arrow buttons keep the focus, so a screen reader would not hear the
+    // field they changed.
+    const QLineEdit &angle = *form_->Edit2;
+    announcer_->announce(angle.accessibleName() + QLatin1Char(' ') + angle.text());
 }
 
 void TF_main::TrackBar2Change()
@@ -209,8 +227,8 @@ void TF_main::Image4MouseMove(int X, int Y)
 {
     errors_->guard([this, X, Y] {
         const model::MouseReadout readout = model::throwAreaReadout(X, Y);
-        setReadoutText(*form_->Label20, fromModel(readout.x));
-        setReadoutText(*form_->Label19, fromModel(readout.y));
+        form_->Label20->setText(fromModel(readout.x));
+        form_->Label19->setText(fromModel(readout.y));
     });
 }
 

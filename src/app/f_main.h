@@ -14,6 +14,7 @@
 #include "model/num_text.h"
 #include "model/plot_surface.h"
 
+class Announcer;
 class DropPageControls;
 class ErrorReporter;
 class QPainter;
@@ -71,6 +72,7 @@ protected:
 private:
     TF_main(std::optional<int> textHeight, QWidget *parent);
     void wireHandlers();
+    void announceAngle();
 
     std::unique_ptr<Ui::TF_main> form_;
     model::PlotSurface dropSurface_;
@@ -80,6 +82,7 @@ private:
     model::NumText num_;
     QTimer *Timer1;
     ErrorReporter *errors_;
+    Announcer *announcer_;
     std::unique_ptr<DropPageControls> dropPage_;
     std::unique_ptr<ThrowPageControls> throwPage_;
     QObject *edit2ExitWatcher_ = nullptr;

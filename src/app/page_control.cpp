@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_control.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace {
@@ -43,6 +46,14 @@ private:
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new FixedWidthTabBar(this));
+    // A screen reader knows only the page in front (see accessibility.h):
+    // tell it when another one comes to the front.
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (auto *pages = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QAccessibleEvent reordered(pages, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&reordered);
+        }
+    });
 }
 
 int PageControl::tabWidth() const
@@ -53,4 +64,13 @@ int PageControl::tabWidth() const
 void PageControl::setTabWidth(int width)
 {
     static_cast<FixedWidthTabBar *>(tabBar())->setTabWidth(width);
+}
+
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool pageKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+                         || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (pageKey && (event->modifiers() & Qt::ControlModifier) && count() > 1)
+        tabBar()->setFocus(Qt::TabFocusReason);
+    QTabWidget::keyPressEvent(event);
 }

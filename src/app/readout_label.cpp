@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readout_label.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
-
-#include "app/accessibility.h"
 
 ReadoutLabel::ReadoutLabel(QWidget *parent) : QWidget(parent) {}
 
@@ -15,11 +15,68 @@ void ReadoutLabel::setText(const QString &text)
     text_ = text;
     fitToText();
     update();
-    announceReadoutValue(*this);
+    if (held_)
+        changedWhileHeld_ = true;
+    else
+        announce();
+}
+
+void ReadoutLabel::setFitsText(bool fits)
+{
+    fitsText_ = fits;
+    fitToText();
+}
+
+QString ReadoutLabel::caption() const
+{
+    if (!parentWidget())
+        return {};
+    for (const QLabel *label : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == this)
+            return label->text();
+    }
+    return {};
+}
+
+QString ReadoutLabel::spokenText() const
+{
+    if (text_.isEmpty())
+        return {};
+    const QString named = caption();
+    return named.isEmpty() ? text_ : named + QLatin1Char(' ') + text_;
+}
+
+QRect ReadoutLabel::textRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text_);
+    return QRect(width() - textWidth, 0, textWidth, metrics.height());
+}
+
+void ReadoutLabel::holdAnnouncements()
+{
+    held_ = true;
+}
+
+void ReadoutLabel::releaseAnnouncements()
+{
+    held_ = false;
+    if (changedWhileHeld_) {
+        changedWhileHeld_ = false;
+        announce();
+    }
+}
+
+void ReadoutLabel::announce()
+{
+    QAccessibleValueChangeEvent event(this, text_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ReadoutLabel::fitToText()
 {
+    if (!fitsText_)
+        return;
     const int right = x() + width();
     const QFontMetrics metrics = fontMetrics();
     const int textWidth = metrics.horizontalAdvance(text_);

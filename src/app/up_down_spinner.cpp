@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -58,6 +59,16 @@ std::optional<int> UpDownSpinner::wholeNumber(const QString &text)
     return value;
 }
 
+int UpDownSpinner::value() const
+{
+    if (associate_) {
+        const std::optional<int> typed = wholeNumber(associate_->text());
+        if (typed && *typed >= minimum_ && *typed <= maximum_)
+            return *typed;
+    }
+    return position_;
+}
+
 void UpDownSpinner::stepUp()
 {
     step(+1);
@@ -72,18 +83,17 @@ void UpDownSpinner::step(int direction)
 {
     if (!isEnabled())
         return;
-    int start = position_;
-    if (associate_) {
-        const std::optional<int> typed = wholeNumber(associate_->text());
-        if (typed && *typed >= minimum_ && *typed <= maximum_)
-            start = *typed;
-    }
+    const int start = value();
     // Within the bounds start + increment cannot overflow for any sensible
     // increment; the sum is taken wide all the same.
     const long long next = static_cast<long long>(start) + static_cast<long long>(direction) * increment_;
     position_ = static_cast<int>(std::clamp<long long>(next, minimum_, maximum_));
     if (associate_)
         associate_->setText(QString::number(position_));
+    // A screen reader says the new value (the arrows are silent by
+    // themselves).
+    QAccessibleValueChangeEvent changed(this, position_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool UpDownSpinner::eventFilter(QObject *watched, QEvent *event)

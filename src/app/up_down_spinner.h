@@ -42,6 +42,10 @@ public:
     // The field that shows the value; it stays an ordinary, editable field.
     void setAssociate(QLineEdit *field);
 
+    // The value a step starts from: the field's whole number when it lies
+    // within the bounds, otherwise the spinner's own last value.
+    int value() const;
+
     // The whole number a text holds, if it is one: an optional sign and digits.
     static std::optional<int> wholeNumber(const QString &text);
 

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: the keyboard order of each page,
 // the name, description and value of every control, readouts that announce
-// their new numbers, and the keyboard reaching what the mouse reaches.
+// their new numbers (a flight's only when it ends), the announcements made
+// where the focus would say nothing, and the keyboard reaching what the mouse
+// reaches.
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "app/announcer.h"
+#include "app/error_box.h"
 #include "app/f_main.h"
 #include "app/page_control.h"
+#include "app/readout_label.h"
 #include "window_test_support.h"
 
 namespace {
@@ -40,7 +48,12 @@ QString focusedControl(const TF_main &window)
     return focused->objectName();
 }
 
-QString accessibleText(QWidget &widget, QAccessible::Text which)
+int countAnnounced(const QString &objectName, QAccessible::Event type)
+{
+    return static_cast<int>(announced.count(qMakePair(objectName, type)));
+}
+
+QString accessibleText(QObject &widget, QAccessible::Text which)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
     return face ? face->text(which) : QStringLiteral("(no interface)");
@@ -60,7 +73,15 @@ private slots:
     void everyControlIsNamedAndDescribed_data();
     void everyControlIsNamedAndDescribed();
     void readoutsAnnounceTheirNewNumber();
-    void spinnerStepsByItsActions();
+    void readoutTextIsTheNumberWhereItIsDrawn();
+    void aFlightIsAnnouncedWhenItEnds();
+    void startKeepsTheFocusOnANamedReadout();
+    void spinnerStepsByItsActionsAndSaysItsValue();
+    void fieldIsReadWhole();
+    void arrowsAnnounceTheNewAngle_data();
+    void arrowsAnnounceTheNewAngle();
+    void readerMeetsOnlyThePageInFront();
+    void hintsAreDescriptionsAndTheStatusBarReadsTheHint();
     void pagesChangeFromTheKeyboard_data();
     void pagesChangeFromTheKeyboard();
 
@@ -102,8 +123,9 @@ void AccessibilityTest::tabWalksEachPageInItsOrder_data()
     QTest::addColumn<QStringList>("order");
     // From the tab control, once round each page and back to the tab control.
     QTest::newRow("drop page") << 0
-                               << QStringList{"PageControl1", "BitBtn1", "TrackBar1", "UpDown1",
-                                              "Edit1",        "BitBtn2", "PageControl1"};
+                               << QStringList{"PageControl1", "BitBtn1", "TrackBar1", "UpDown1", "Edit1", "BitBtn2",
+                                              // The readouts, after the page's controls.
+                                              "Label4", "Label2", "Label1", "Label5", "PageControl1"};
     QTest::newRow("throw page") << 1
                                 << QStringList{"PageControl1", "Edit2",     "BitBtn3",   "BitBtn4",     "BitBtn5",
                                                "BitBtn6",      "TrackBar2", "CheckBox1", "PageControl1"};
@@ -155,19 +177,26 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data()
     };
     // Values as the window stands after start-up.
     const Row rows[] = {
+        // The window and its status bar (no mouse over the window: no hint).
+        {"F_main", R::Window, "Рух тіл під дією сили тяжіння", "", ""},
+        {"StatusBar1", R::StatusBar, "", "", ""},
         // Drop page.
         {"BitBtn1", R::Button, "СТАРТ", "Запуск польоту літака", ""},
-        {"TrackBar1", R::Slider, "Зміна висоти літака", "Зміна висоти літака", "0"},
-        {"UpDown1", R::SpinBox, "Зміна швидкості (кількість разів)", "Зміна швидкості (кількість разів)", ""},
+        // The aircraft's height, as the height readout shows it.
+        {"TrackBar1", R::Slider, "Зміна висоти літака", "Зміна висоти літака", "400"},
+        {"UpDown1", R::SpinBox, "Зміна швидкості (кількість разів)", "Зміна швидкості (кількість разів)", "0"},
         {"Edit1", R::EditableText, "Зміна швидкості (кількість разів)", "Зміна швидкості (кількість разів)", "0"},
         {"BitBtn2", R::Button, "ОЧИСТИТИ", "Очищення області польоту", ""},
-        {"Label4", R::StaticText, "Висота літака", "Показує динамічну зміну висоти літака", "400"},
-        {"Label2", R::StaticText, "Висота вантажу", "Показує динамічну зміну висоти вантажу", "400"},
-        {"Label1", R::StaticText, "Положення літака", "Показує динамічну зміну положення літака горизонтально", "0"},
-        {"Label5", R::StaticText, "Положення вантажу", "Показує динамічну зміну положення вантажу горизонтально",
+        // A readout says its caption and its number.
+        {"Label4", R::StaticText, "Висота літака 400", "Показує динамічну зміну висоти літака", "400"},
+        {"Label2", R::StaticText, "Висота вантажу 400", "Показує динамічну зміну висоти вантажу", "400"},
+        {"Label1", R::StaticText, "Положення літака 0", "Показує динамічну зміну положення літака горизонтально",
          "0"},
-        {"Label10", R::StaticText, "X=", "Можна визначити координати вантажу по горизонту", ""},
-        {"Label11", R::StaticText, "Y=", "", ""},
+        {"Label5", R::StaticText, "Положення вантажу 0", "Показує динамічну зміну положення вантажу горизонтально",
+         "0"},
+        // An empty readout says nothing.
+        {"Label10", R::StaticText, "", "Можна визначити координати вантажу по горизонту", ""},
+        {"Label11", R::StaticText, "", "", ""},
         {"Image2", R::Client, "Область польоту літака", "Область польоту літака", ""},
         {"lblAirplane", R::Client, "Літачок", "Літачок", ""},
         // Captions are read as they stand, hints as their descriptions.
@@ -178,13 +207,14 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data()
         {"Edit2", R::EditableText, "Кут кидання (градуси)", "зміна кута кидання тіла", "60"},
         {"BitBtn3", R::Button, "СТАРТ", "Початок киданя тіла", ""},
         {"BitBtn4", R::Button, "ОЧИСТИТИ", "Очищення області кидання тіла", ""},
-        {"BitBtn5", R::Button, "<", "зміна кута кидання тіла", ""},
-        {"BitBtn6", R::Button, ">", "зміна кута кидання тіла", ""},
+        // The arrows say which way they turn the angle.
+        {"BitBtn5", R::Button, "Зменшити кут кидання на 1 градус", "зміна кута кидання тіла", ""},
+        {"BitBtn6", R::Button, "Збільшити кут кидання на 1 градус", "зміна кута кидання тіла", ""},
         {"TrackBar2", R::Slider, "Динамічна зміна кута кидання тіла", "Динамічна зміна кута кидання тіла", "60"},
         {"CheckBox1", R::CheckBox, "зміна кута", "Динамічна зміна кута", ""},
         {"Image4", R::Client, "Область кидання тіла", "Область кидання тіла", ""},
-        {"Label20", R::StaticText, "X=", "Можна визначити координати вантажу по горизонту", ""},
-        {"Label19", R::StaticText, "Y=", "", ""},
+        {"Label20", R::StaticText, "", "Можна визначити координати вантажу по горизонту", ""},
+        {"Label19", R::StaticText, "", "", ""},
         {"Label16", R::StaticText, "Перевірка координат:", "Можна визначити координати тіла", ""},
         {"Label17", R::StaticText, "Y=", "Можна визначити положення вантажу по осі Oy", ""},
     };
@@ -203,7 +233,9 @@ void AccessibilityTest::everyControlIsNamedAndDescribed()
     QFETCH(QString, description);
     QFETCH(QString, value);
 
-    QWidget &widget = *control<QWidget>(*window_, controlName.toLatin1().constData());
+    QWidget &widget = controlName == window_->objectName()
+                          ? *window_
+                          : *control<QWidget>(*window_, controlName.toLatin1().constData());
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
     QVERIFY(face);
     QCOMPARE(face->role(), role);
@@ -215,54 +247,235 @@ void AccessibilityTest::everyControlIsNamedAndDescribed()
 void AccessibilityTest::readoutsAnnounceTheirNewNumber()
 {
     auto &flightArea = *control<QWidget>(*window_, "Image2");
-    auto &x = *control<QWidget>(*window_, "Label10");
-    auto &y = *control<QWidget>(*window_, "Label11");
+    auto &x = *control<ReadoutLabel>(*window_, "Label10");
+    auto &y = *control<ReadoutLabel>(*window_, "Label11");
     // From off the area, so that the move onto it is a move.
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     announced.clear();
     QTest::mouseMove(&flightArea, QPoint(300, 200));
     QTRY_COMPARE(accessibleText(x, QAccessible::Value), QStringLiteral("300"));
     QCOMPARE(accessibleText(y, QAccessible::Value), QStringLiteral("221"));
-    // The caption stays the name; the number is the value, and the reader hears
-    // that it changed.
-    QCOMPARE(accessibleText(x, QAccessible::Name), QStringLiteral("X="));
-    QVERIFY(announced.contains(qMakePair(QStringLiteral("Label10"), QAccessible::ValueChanged)));
-    QVERIFY(announced.contains(qMakePair(QStringLiteral("Label11"), QAccessible::ValueChanged)));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&x)->valueInterface()->currentValue(), QVariant(300));
+    // Caption and number in the name, the number as the value; the reader
+    // hears that it changed.
+    QCOMPARE(accessibleText(x, QAccessible::Name), QStringLiteral("X= 300"));
+    QCOMPARE(accessibleText(y, QAccessible::Name), QStringLiteral("Y= 221"));
+    QCOMPARE(countAnnounced("Label10", QAccessible::ValueChanged), 1);
+    QCOMPARE(countAnnounced("Label11", QAccessible::ValueChanged), 1);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&x);
+    QCOMPARE(face->valueInterface()->currentValue(), QVariant(300));
+    // The caption is in the name, so it is not also the readout's label.
+    QVERIFY(face->relations(QAccessible::Label).isEmpty());
 
-    // The height track bar one step down: the aircraft's height readout
-    // follows, announced.
-    auto &height = *control<QWidget>(*window_, "Label4");
+    // The height track bar one step down: its value is the aircraft's height,
+    // which the height readout follows, announced.
+    auto &height = *control<ReadoutLabel>(*window_, "Label4");
+    auto &heightTrack = *control<QSlider>(*window_, "TrackBar1");
     announced.clear();
-    QTest::keyClick(control<QSlider>(*window_, "TrackBar1"), Qt::Key_Down);
-    QCOMPARE(accessibleText(height, QAccessible::Value), QStringLiteral("380"));
-    QCOMPARE(accessibleText(height, QAccessible::Name), QStringLiteral("Висота літака"));
-    QVERIFY(announced.contains(qMakePair(QStringLiteral("Label4"), QAccessible::ValueChanged)));
+    QTest::keyClick(&heightTrack, Qt::Key_Down);
+    QCOMPARE(accessibleText(height, QAccessible::Name), QStringLiteral("Висота літака 380"));
+    QCOMPARE(countAnnounced("Label4", QAccessible::ValueChanged), 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&heightTrack)->valueInterface()->currentValue(), QVariant(380));
+    QCOMPARE(countAnnounced("TrackBar1", QAccessible::ValueChanged), 1);
 }
 
-void AccessibilityTest::spinnerStepsByItsActions()
+void AccessibilityTest::readoutTextIsTheNumberWhereItIsDrawn()
 {
-    // A screen reader steps the spinner by its actions, as the arrows do; its
-    // arrow buttons are not shown apart.
-    QAccessibleInterface *spinner = QAccessible::queryAccessibleInterface(control<QWidget>(*window_, "UpDown1"));
+    // A reader reviewing the window line by line reads the readout's text:
+    // the number alone, beside its caption, not the caption twice.
+    auto &height = *control<ReadoutLabel>(*window_, "Label4");
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&height)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("400"));
+    const QRect drawn(height.mapToGlobal(height.textRect().topLeft()), height.textRect().size());
+    QRect characters;
+    for (int i = 0; i < 3; ++i) {
+        const QRect character = text->characterRect(i);
+        QVERIFY(!character.isEmpty());
+        QVERIFY(character.left() >= characters.right());
+        characters |= character;
+    }
+    QCOMPARE(characters, drawn);
+    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    // One run of text attributes over the whole text.
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    QCOMPARE(qMakePair(start, end), qMakePair(0, 3));
+}
+
+void AccessibilityTest::aFlightIsAnnouncedWhenItEnds()
+{
+    // At speed 2 the load's height changes on each of 128 ticks; a reader
+    // hears each readout once, when the flight ends, and one message with
+    // all four.
+    control<QLineEdit>(*window_, "Edit1")->setText(QStringLiteral("2"));
+    const QTimer *timer = control<QTimer>(*window_, "Timer1");
+    announced.clear();
+    QTest::mouseClick(control<QPushButton>(*window_, "BitBtn1"), Qt::LeftButton);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 60000);
+    for (const char *name : {"Label1", "Label2", "Label5"})
+        QCOMPARE(countAnnounced(QString::fromLatin1(name), QAccessible::ValueChanged), 1);
+    // The aircraft's height did not change in flight.
+    QCOMPARE(countAnnounced("Label4", QAccessible::ValueChanged), 0);
+
+    const auto *announcer = window_->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QCOMPARE(announcer->message(),
+             QStringLiteral("Висота літака 400, Висота вантажу 164, Положення літака 685, Положення вантажу 616"));
+    QCOMPARE(announced.count(qMakePair(announcer->objectName(), QAccessible::ObjectShow)), 1);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(const_cast<Announcer *>(announcer));
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), announcer->message());
+    QCOMPARE(notification->parent()->object(), window_.get());
+
+    // After the flight the readouts announce every change again.
+    announced.clear();
+    QTest::keyClick(control<QSlider>(*window_, "TrackBar1"), Qt::Key_Down);
+    QCOMPARE(countAnnounced("Label1", QAccessible::ValueChanged), 1);
+}
+
+void AccessibilityTest::startKeepsTheFocusOnANamedReadout()
+{
+    // The start button, disabled by the flight's first tick, hands the focus
+    // to the aircraft's height readout: named, and deaf to keys.
+    auto *start = control<QPushButton>(*window_, "BitBtn1");
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Space);
+    QTRY_VERIFY(!start->isEnabled());
+    QCOMPARE(focusedControl(*window_), QStringLiteral("Label4"));
+    QCOMPARE(accessibleText(*QApplication::focusWidget(), QAccessible::Name), QStringLiteral("Висота літака 400"));
+    QVERIFY(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().focused);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 60000);
+}
+
+void AccessibilityTest::spinnerStepsByItsActionsAndSaysItsValue()
+{
+    // A screen reader steps the spinner by its actions, as the arrows do, and
+    // hears each new value; its arrow buttons are not shown apart.
+    auto *arrows = control<QWidget>(*window_, "UpDown1");
+    QAccessibleInterface *spinner = QAccessible::queryAccessibleInterface(arrows);
     QVERIFY(spinner->actionInterface());
     QCOMPARE(spinner->childCount(), 0);
+    QAccessibleValueInterface *value = spinner->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue(), QVariant(-2));
+    QCOMPARE(value->maximumValue(), QVariant(2));
+    QCOMPARE(value->minimumStepSize(), QVariant(2));
+
     auto *speed = control<QLineEdit>(*window_, "Edit1");
+    announced.clear();
     spinner->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(speed->text(), QStringLiteral("2"));
+    QCOMPARE(value->currentValue(), QVariant(2));
     spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(speed->text(), QStringLiteral("-2"));
+    QCOMPARE(spinner->text(QAccessible::Value), QStringLiteral("-2"));
+    QCOMPARE(countAnnounced("UpDown1", QAccessible::ValueChanged), 3);
 
     // From the keyboard: the spinner's own arrow keys, and the field's up and
     // down keys.
-    auto *arrows = control<QWidget>(*window_, "UpDown1");
     arrows->setFocus();
     QTest::keyClick(arrows, Qt::Key_Right);
     QCOMPARE(speed->text(), QStringLiteral("0"));
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Up);
     QCOMPARE(speed->text(), QStringLiteral("2"));
+    QCOMPARE(countAnnounced("UpDown1", QAccessible::ValueChanged), 5);
+
+    // A number typed into the field is the value a step starts from.
+    speed->setText(QStringLiteral("1"));
+    QCOMPARE(value->currentValue(), QVariant(1));
+}
+
+void AccessibilityTest::fieldIsReadWhole()
+{
+    // The whole field is one run of text, so a reader reads "60", not "6".
+    auto *angle = control<QLineEdit>(*window_, "Edit2");
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(angle)->textInterface();
+    QVERIFY(text);
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    QCOMPARE(qMakePair(start, end), qMakePair(0, 2));
+    QCOMPARE(text->text(start, end), QStringLiteral("60"));
+
+    // Selection and caret as the field has them, and it can be edited.
+    angle->setSelection(0, 1);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(qMakePair(start, end), qMakePair(0, 1));
+    QAccessibleEditableTextInterface *editable = QAccessible::queryAccessibleInterface(angle)->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 2, QStringLiteral("45"));
+    QCOMPARE(angle->text(), QStringLiteral("45"));
+    QCOMPARE(text->cursorPosition(), angle->cursorPosition());
+    const QRect first = text->characterRect(0);
+    QVERIFY(QRect(angle->mapToGlobal(QPoint(0, 0)), angle->size()).contains(first));
+    QVERIFY(text->characterRect(1).left() >= first.right());
+}
+
+void AccessibilityTest::arrowsAnnounceTheNewAngle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("<") << "BitBtn5"
+                       << "Кут кидання (градуси) 59";
+    QTest::newRow(">") << "BitBtn6"
+                       << "Кут кидання (градуси) 61";
+}
+
+void AccessibilityTest::arrowsAnnounceTheNewAngle()
+{
+    // The arrow buttons keep the focus, so the reader is told the new angle.
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    control<PageControl>(*window_, "PageControl1")->setCurrentIndex(1);
+    announced.clear();
+    QTest::mouseClick(control<QPushButton>(*window_, button.toLatin1().constData()), Qt::LeftButton);
+    const auto *announcer = window_->findChild<Announcer *>();
+    QCOMPARE(announcer->message(), said);
+    QCOMPARE(announced.count(qMakePair(announcer->objectName(), QAccessible::ObjectShow)), 1);
+
+    // Text that is not a number: the error is reported, nothing announced.
+    control<QLineEdit>(*window_, "Edit2")->setText(QStringLiteral("x"));
+    announced.clear();
+    QTest::mouseClick(control<QPushButton>(*window_, button.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(announced.count(qMakePair(announcer->objectName(), QAccessible::ObjectShow)), 0);
+    QTRY_VERIFY(window_->errors().openBox());
+    window_->errors().openBox()->close();
+}
+
+void AccessibilityTest::readerMeetsOnlyThePageInFront()
+{
+    // The reader sees the page in front and not the one behind: it could not
+    // learn later that a page it met hidden has become visible.
+    auto *pages = control<PageControl>(*window_, "PageControl1");
+    QWidget *stack = control<QWidget>(*window_, "TabSheet1")->parentWidget();
+    QAccessibleInterface *layers = QAccessible::queryAccessibleInterface(stack);
+    QCOMPARE(layers->childCount(), 1);
+    QCOMPARE(layers->child(0)->object(), control<QWidget>(*window_, "TabSheet1"));
+    QCOMPARE(layers->indexOfChild(QAccessible::queryAccessibleInterface(control<QWidget>(*window_, "TabSheet2"))), -1);
+    announced.clear();
+    pages->setCurrentIndex(1);
+    QCOMPARE(layers->child(0)->object(), control<QWidget>(*window_, "TabSheet2"));
+    QVERIFY(announced.contains(qMakePair(stack->objectName(), QAccessible::ObjectReorder)));
+}
+
+void AccessibilityTest::hintsAreDescriptionsAndTheStatusBarReadsTheHint()
+{
+    // Every control with a hint describes itself with it.
+    for (const QWidget *widget : window_->findChildren<QWidget *>()) {
+        if (!widget->statusTip().isEmpty())
+            QCOMPARE(widget->accessibleDescription(), widget->statusTip());
+    }
+    // The status bar reads as the hint it shows.
+    auto *bar = control<QWidget>(*window_, "StatusBar1");
+    QTest::mouseMove(control<QWidget>(*window_, "Image2"), QPoint(100, 100));
+    letEventLoopGoIdle();
+    QCOMPARE(accessibleText(*bar, QAccessible::Name), QStringLiteral("Область польоту літака"));
 }
 
 // clang-format off
@@ -272,6 +485,7 @@ void AccessibilityTest::pagesChangeFromTheKeyboard_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("Ctrl+Tab from a button") << "BitBtn1" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Tab from a readout") << "Label2" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Tab from a field") << "Edit1" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Tab from the track bar") << "TrackBar1" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
     QTest::newRow("right arrow on the tabs") << "PageControl1" << int(Qt::Key_Right) << int(Qt::NoModifier);
@@ -288,6 +502,8 @@ void AccessibilityTest::pagesChangeFromTheKeyboard()
     start->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(pages->currentIndex(), 1);
+    // The tab header has the focus: a reader says which page is in front.
+    QCOMPARE(focusedControl(*window_), QStringLiteral("PageControl1"));
 }
 
 QTEST_MAIN(AccessibilityTest)

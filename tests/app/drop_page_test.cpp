@@ -5,7 +5,6 @@
 // readout, the speed selector, and a speed text that is not a number.
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -237,8 +236,8 @@ void DropPageTest::stateAfterStartUp()
     QCOMPARE(control<QWidget>(*window_, "Label4")->geometry().right(), 539);
     QCOMPARE(control<QWidget>(*window_, "Label2")->geometry().right(), 713);
     QCOMPARE(control<QWidget>(*window_, "Label5")->geometry().right(), 713);
-    QCOMPARE(control<QLabel>(*window_, "Label10")->text(), QString());
-    QCOMPARE(control<QLabel>(*window_, "Label11")->text(), QString());
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QString());
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QString());
     QCOMPARE(control<QLineEdit>(*window_, "Edit1")->text(), QStringLiteral("0"));
     for (const char *name : FlightControls)
         QVERIFY2(control<QWidget>(*window_, name)->isEnabled(), name);
@@ -510,12 +509,12 @@ void DropPageTest::mouseReadout()
     // off the area, so that the move to it is a move).
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(area, QPoint(100, 100));
-    QTRY_COMPARE(control<QLabel>(*window_, "Label10")->text(), QStringLiteral("100"));
-    QCOMPARE(control<QLabel>(*window_, "Label11")->text(), QStringLiteral("321"));
+    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("100"));
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QStringLiteral("321"));
 
     QTest::mouseMove(area, at);
-    QTRY_COMPARE(control<QLabel>(*window_, "Label10")->text(), x);
-    QCOMPARE(control<QLabel>(*window_, "Label11")->text(), y);
+    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), x);
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), y);
 }
 
 void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
@@ -523,13 +522,13 @@ void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
     auto *area = control<QWidget>(*window_, "Image2");
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(area, QPoint(200, 300));
-    QTRY_COMPARE(control<QLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
+    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
     // Onto the speed caption below the area, then out of the window.
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(window_.get(), QPoint(-20, -20));
     letEventLoopGoIdle();
-    QCOMPARE(control<QLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
-    QCOMPARE(control<QLabel>(*window_, "Label11")->text(), QStringLiteral("121"));
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
+    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QStringLiteral("121"));
 }
 
 // clang-format off

@@ -81,8 +81,8 @@ const ControlRow Controls[] = {
      false, Black, None, Qt::ArrowCursor},
     {"Label12", "TabSheet1", "QLabel", {90, 442, 132, 13}, "Перевірка координат:",
      "Координата положення горизонтально", 10, true, Black, None, Qt::ArrowCursor},
-    {"Label11", "TabSheet1", "QLabel", {324, 442, 22, 13}, "", "", 10, false, Red, None, Qt::ArrowCursor},
-    {"Label10", "TabSheet1", "QLabel", {270, 442, 24, 13}, "", "Можна визначити координати вантажу по горизонту", 10,
+    {"Label11", "TabSheet1", "ReadoutLabel", {324, 442, 22, 13}, "", "", 10, false, Red, None, Qt::ArrowCursor},
+    {"Label10", "TabSheet1", "ReadoutLabel", {270, 442, 24, 13}, "", "Можна визначити координати вантажу по горизонту", 10,
      false, Red, None, Qt::ArrowCursor},
     {"Label14", "TabSheet1", "QLabel", {250, 442, 16, 13}, "X=", "Можна визначити положення вантажу по осі Ox", 10,
      true, Black, None, Qt::ArrowCursor},
@@ -112,8 +112,8 @@ const ControlRow Controls[] = {
      false, Black, None, Qt::ArrowCursor},
     {"Label18", "TabSheet2", "QLabel", {602, 461, 16, 13}, "X=", "Можна визначити положення вантажу по осі Ox", 10,
      true, Black, None, Qt::ArrowCursor},
-    {"Label19", "TabSheet2", "QLabel", {672, 461, 26, 13}, "", "", 10, false, Red, None, Qt::ArrowCursor},
-    {"Label20", "TabSheet2", "QLabel", {622, 461, 24, 13}, "", "Можна визначити координати вантажу по горизонту", 10,
+    {"Label19", "TabSheet2", "ReadoutLabel", {672, 461, 26, 13}, "", "", 10, false, Red, None, Qt::ArrowCursor},
+    {"Label20", "TabSheet2", "ReadoutLabel", {622, 461, 24, 13}, "", "Можна визначити координати вантажу по горизонту", 10,
      false, Red, None, Qt::ArrowCursor},
     {"Image5", "TabSheet2", "PictureBox", {-2, 394, 59, 47}, nullptr, "", 10, false, None, None, Qt::ArrowCursor},
     {"Edit2", "TabSheet2", "QLineEdit", {309, 457, 25, 21}, "0", "зміна кута кидання тіла", 10, false, Black, Lime,
@@ -314,9 +314,9 @@ void MainWindowTest::controls()
     QVERIFY2(widget->inherits(expected.kind), widget->metaObject()->className());
     QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(expected.parent));
 
-    if (widget->inherits("ReadoutLabel")) {
+    const auto *readout = qobject_cast<const ReadoutLabel *>(widget);
+    if (readout && readout->fitsText()) {
         // Sized to its text, the right edge where the table puts it.
-        const auto *readout = static_cast<const ReadoutLabel *>(widget);
         const QFontMetrics metrics = readout->fontMetrics();
         QCOMPARE(widget->x() + widget->width(), expected.geometry.x() + expected.geometry.width());
         QCOMPARE(widget->y(), expected.geometry.y());
@@ -404,10 +404,11 @@ void MainWindowTest::keyboardOrder()
     showAndWait(window);
     const QStringList expected
         = {QStringLiteral("PageControl1"), QStringLiteral("BitBtn1"), QStringLiteral("TrackBar1"),
-           QStringLiteral("UpDown1"),      QStringLiteral("Edit1"),   QStringLiteral("BitBtn2"),
-           QStringLiteral("Edit2"),        QStringLiteral("BitBtn3"), QStringLiteral("BitBtn4"),
-           QStringLiteral("BitBtn5"),      QStringLiteral("BitBtn6"), QStringLiteral("TrackBar2"),
-           QStringLiteral("CheckBox1")};
+           QStringLiteral("UpDown1"), QStringLiteral("Edit1"), QStringLiteral("BitBtn2"),
+           // The drop page's readouts, reachable after its controls.
+           QStringLiteral("Label4"), QStringLiteral("Label2"), QStringLiteral("Label1"), QStringLiteral("Label5"),
+           QStringLiteral("Edit2"), QStringLiteral("BitBtn3"), QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5"),
+           QStringLiteral("BitBtn6"), QStringLiteral("TrackBar2"), QStringLiteral("CheckBox1")};
     // The keyboard stops, in focus-chain order, named by their control (the
     // tab control's stop is its tab bar, whose hidden scroll buttons are none).
     QStringList stops;

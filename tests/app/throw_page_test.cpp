@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,6 +24,7 @@
 #include "app/f_main.h"
 #include "app/page_control.h"
 #include "app/plot_area.h"
+#include "app/readout_label.h"
 #include "app/track_bar.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
@@ -89,8 +89,8 @@ public:
     TrackBar *const track = control<TrackBar>(window, "TrackBar2");
     QCheckBox *const check = control<QCheckBox>(window, "CheckBox1");
     PlotArea *const area = control<PlotArea>(window, "Image4");
-    QLabel *const readoutX = control<QLabel>(window, "Label20");
-    QLabel *const readoutY = control<QLabel>(window, "Label19");
+    ReadoutLabel *const readoutX = control<ReadoutLabel>(window, "Label20");
+    ReadoutLabel *const readoutY = control<ReadoutLabel>(window, "Label19");
     QTabBar *const tabs = control<PageControl>(window, "PageControl1")->tabBar();
 
     [[nodiscard]] bool open()
