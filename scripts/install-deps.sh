@@ -13,6 +13,9 @@ test)
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                dpkg-dev desktop-file-utils qt6-base-private-dev
                lintian appstream)
+    # A real screen reader, run headless against the window by the
+    # accessibility check: Orca on the AT-SPI bus of a private session.
+    packages+=(orca at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 openbox locales)
     ;;
 windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;
