@@ -181,7 +181,10 @@ void TF_main::Edit2Exit()
 
 void TF_main::BitBtn3Click()
 {
-    errors_->guard([this] { model::throwBody(*throwPage_, num_); });
+    errors_->guard([this] {
+        model::throwBody(*throwPage_, num_);
+        announceAngle();
+    });
 }
 
 void TF_main::BitBtn4Click()
@@ -207,8 +210,8 @@ void TF_main::BitBtn6Click()
 
 void TF_main::announceAngle()
 {
-    // The arrow buttons keep the focus, so a screen reader would not hear the
-    // field they changed.
+    // The buttons keep the focus, so a screen reader would not hear the field
+    // the arrows changed, nor which curve the start button drew.
     const QLineEdit &angle = *form_->Edit2;
     announcer_->announce(angle.accessibleName() + QLatin1Char(' ') + angle.text());
 }

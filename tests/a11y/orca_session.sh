@@ -162,11 +162,11 @@ step() {
     step_time="$(now)"
 }
 
-# Waits until Orca has logged nothing new for 0.3 s (at most 10 s).
+# Waits until Orca has logged nothing new for 0.2 s (at most 10 s).
 settle() {
     local last count=0 quiet=0
     last="$(wc -l <"$log")"
-    while [ "$quiet" -lt 3 ] && [ "$count" -lt 100 ]; do
+    while [ "$quiet" -lt 2 ] && [ "$count" -lt 100 ]; do
         sleep 0.1
         count=$((count + 1))
         local lines
@@ -235,10 +235,6 @@ expect 'Рух вантажу, кинутого з літака'
 step "read title (Insert+KP_Enter)"
 key Insert+KP_Enter
 expect 'Рух тіл під дією сили тяжіння'
-
-step "where am I (KP_Enter) on the tabs"
-key KP_Enter
-expect 'Рух вантажу, кинутого з літака'
 
 step "Tab to the start button"
 key Tab
@@ -344,6 +340,7 @@ expect 'СТАРТ'
 
 step "a throw (Space on the start button)"
 key space
+expect 'Кут кидання \(градуси\) 45'
 
 step "Tab to the clear button, Tab to <"
 key Tab

@@ -78,8 +78,8 @@ private slots:
     void startKeepsTheFocusOnANamedReadout();
     void spinnerStepsByItsActionsAndSaysItsValue();
     void fieldIsReadWhole();
-    void arrowsAnnounceTheNewAngle_data();
-    void arrowsAnnounceTheNewAngle();
+    void angleButtonsAnnounceTheAngle_data();
+    void angleButtonsAnnounceTheAngle();
     void readerMeetsOnlyThePageInFront();
     void hintsAreDescriptionsAndTheStatusBarReadsTheHint();
     void pagesChangeFromTheKeyboard_data();
@@ -417,7 +417,7 @@ void AccessibilityTest::fieldIsReadWhole()
     QVERIFY(text->characterRect(1).left() >= first.right());
 }
 
-void AccessibilityTest::arrowsAnnounceTheNewAngle_data()
+void AccessibilityTest::angleButtonsAnnounceTheAngle_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("said");
@@ -427,9 +427,9 @@ void AccessibilityTest::arrowsAnnounceTheNewAngle_data()
                        << "Кут кидання (градуси) 61";
 }
 
-void AccessibilityTest::arrowsAnnounceTheNewAngle()
+void AccessibilityTest::angleButtonsAnnounceTheAngle()
 {
-    // The arrow buttons keep the focus, so the reader is told the new angle.
+    // The buttons keep the focus, so the reader is told the angle.
     QFETCH(QString, button);
     QFETCH(QString, said);
     control<PageControl>(*window_, "PageControl1")->setCurrentIndex(1);
