@@ -3,17 +3,12 @@
 
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "app/f_main.h"
 
 int runZumbelat(int &argc, char **argv)
 {
-    QApplication application(argc, argv);
-    // The title the desktop groups the program under. Only the name is set:
-    // a display name would be appended to every window caption on X11.
-    QApplication::setApplicationName(QStringLiteral("ZUMBELAT"));
-    // Lets a Wayland desktop match the window with its desktop entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral(ZUMBELAT_APP_ID));
-
+    const std::unique_ptr<QApplication> application = createApplication(argc, argv);
     TF_main F_main;
     F_main.show();
     return QApplication::exec();

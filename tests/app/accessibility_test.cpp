@@ -22,6 +22,7 @@
 #include "app/f_main.h"
 #include "app/page_control.h"
 #include "app/readout_label.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -506,5 +507,5 @@ void AccessibilityTest::pagesChangeFromTheKeyboard()
     QCOMPARE(focusedControl(*window_), QStringLiteral("PageControl1"));
 }
 
-QTEST_MAIN(AccessibilityTest)
+ZUMBELAT_WINDOW_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -11,6 +11,7 @@
 #include "app/field_exit_watcher.h"
 #include "app/track_bar.h"
 #include "app/up_down_spinner.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -252,5 +253,5 @@ void ControlsTest::fieldExit()
     QCOMPARE(exits.count(), left ? 1 : 0);
 }
 
-QTEST_MAIN(ControlsTest)
+ZUMBELAT_WINDOW_TEST_MAIN(ControlsTest)
 #include "controls_test.moc"

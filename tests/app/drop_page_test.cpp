@@ -17,6 +17,7 @@
 #include "app/readout_label.h"
 #include "app/up_down_spinner.h"
 #include "model/plot_surface.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -677,5 +678,5 @@ void DropPageTest::keysDuringAFlightLeaveTheSpeedAlone()
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), FlightTimeout);
 }
 
-QTEST_MAIN(DropPageTest)
+ZUMBELAT_WINDOW_TEST_MAIN(DropPageTest)
 #include "drop_page_test.moc"

@@ -11,6 +11,7 @@
 
 #include "app/error_box.h"
 #include "app/f_main.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 class ErrorBoxTest : public QObject {
@@ -154,5 +155,5 @@ void ErrorBoxTest::handlerErrorIsReportedAndTheProgramGoesOn()
     QCOMPARE(window.throwSurface().pixel(140, 315), model::Blue);
 }
 
-QTEST_MAIN(ErrorBoxTest)
+ZUMBELAT_WINDOW_TEST_MAIN(ErrorBoxTest)
 #include "error_box_test.moc"

@@ -9,6 +9,7 @@
 #include "app/picture_box.h"
 #include "model/canvas.h"
 #include "model/plot_surface.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -146,5 +147,5 @@ void HighDensityTest::picturesEnlargePixelForPixel()
     QCOMPARE(firstBlockMismatch(grabbed(box), picture, covered), QPoint(-1, -1));
 }
 
-QTEST_MAIN(HighDensityTest)
+ZUMBELAT_WINDOW_TEST_MAIN(HighDensityTest)
 #include "high_density_test.moc"

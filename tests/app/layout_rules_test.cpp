@@ -13,6 +13,7 @@
 #include "app/status_bar.h"
 #include "app/text_scaling.h"
 #include "app/window_placement.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 class LayoutRulesTest : public QObject {
@@ -148,5 +149,5 @@ void LayoutRulesTest::decimalSeparator()
     QCOMPARE(decimalSeparatorOf(locale), separator);
 }
 
-QTEST_MAIN(LayoutRulesTest)
+ZUMBELAT_WINDOW_TEST_MAIN(LayoutRulesTest)
 #include "layout_rules_test.moc"

@@ -22,6 +22,7 @@
 #include "app/text_scaling.h"
 #include "app/up_down_spinner.h"
 #include "app/window_placement.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -606,5 +607,5 @@ void MainWindowTest::formActivateRunsOnceBeforeTheFirstPaint()
     QCOMPARE(edit2->text(), QStringLiteral("33"));
 }
 
-QTEST_MAIN(MainWindowTest)
+ZUMBELAT_WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -10,6 +10,7 @@
 #include "app/picture_box.h"
 #include "app/picture_loading.h"
 #include "pictures/picture_error.h"
+#include "window_test_main.h"
 
 namespace {
 
@@ -196,5 +197,5 @@ void PictureLoadingTest::missingPictureLeavesTheControlEmpty()
     box.grab(); // paints nothing, and does not fail
 }
 
-QTEST_MAIN(PictureLoadingTest)
+ZUMBELAT_WINDOW_TEST_MAIN(PictureLoadingTest)
 #include "picture_loading_test.moc"

@@ -10,6 +10,7 @@
 #include "app/f_main.h"
 #include "app/readout_label.h"
 #include "model/plot_surface.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -96,5 +97,5 @@ void StartUpTest::shortFlightThroughTheRealTimer()
     QCOMPARE(timer->interval(), 40);
 }
 
-QTEST_MAIN(StartUpTest)
+ZUMBELAT_WINDOW_TEST_MAIN(StartUpTest)
 #include "start_up_test.moc"

@@ -28,6 +28,7 @@
 #include "app/track_bar.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
+#include "window_test_main.h"
 #include "window_test_support.h"
 
 namespace {
@@ -654,5 +655,5 @@ void ThrowPageTest::notANumber()
     QVERIFY(areaShows(*page.area, model::PlotSurface()));
 }
 
-QTEST_MAIN(ThrowPageTest)
+ZUMBELAT_WINDOW_TEST_MAIN(ThrowPageTest)
 #include "throw_page_test.moc"
