@@ -7,6 +7,8 @@ purpose="${1:-test}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick perl)
+# The window's typeface: DejaVu Sans, its semi-condensed faces in the extra set.
+packages+=(fonts-dejavu-extra)
 case "$purpose" in
 run) ;;
 test)
@@ -16,6 +18,8 @@ test)
     # A real screen reader, run headless against the window by the
     # accessibility check: Orca on the AT-SPI bus of a private session.
     packages+=(orca at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 openbox locales)
+    # Other sans-serif fonts a desktop may prefer: the window must not change.
+    packages+=(fonts-urw-base35 fonts-liberation2)
     ;;
 windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;

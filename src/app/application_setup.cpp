@@ -3,8 +3,36 @@
 
 #include <QApplication>
 
+namespace {
+
+// Qt 6 scales for the screen unless this one variable switches it off.
+bool qtScalesForTheScreen()
+{
+    bool isNumber = false;
+    const int enabled = qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING", &isNumber);
+    return !isNumber || enabled > 0;
+}
+
+// Must run before the application object exists: Qt reads all of it then.
+void setUpScreenResolution()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // With a whole ratio Qt would otherwise hand the rest of the resolution to
+    // the fonts (1.75 rounded to 2 leaves 84 logical pixels per inch).
+    if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY"))
+        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+    // Where the ratio rounds down to 1 (120 and 144 pixels per inch) Qt still
+    // reports the screen's own resolution; the layout, Qt's style metrics and
+    // its point sizes are to see 96 there as well.
+    if (qtScalesForTheScreen())
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+} // namespace
+
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
+    setUpScreenResolution();
     auto application = std::make_unique<QApplication>(argc, argv);
     // The title the desktop groups the program under. Only the name is set:
     // a display name would be appended to every window caption on X11.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/status_bar.h"
 
-#include <QApplication>
 #include <QPainter>
+
+#include "app/typeface.h"
 
 namespace {
 
@@ -14,11 +15,12 @@ constexpr int PanelGap = 2;
 
 StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
 {
-    // The system's status-bar font, not the window's: every attribute is set
-    // so that nothing is inherited from the window font.
-    QFont systemFont = QApplication::font("QStatusBar");
-    systemFont.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(systemFont);
+    // A font of its own, not the window's: every attribute is set so that
+    // nothing is inherited from the window font. Its size comes with the
+    // stored layout.
+    QFont font = statusBarTypeface();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
 }
 
 void StatusBar::setHintPanelWidth(int width)

@@ -3,7 +3,8 @@
 // The bar at the foot of the window. Panel 0 shows the hint of the control
 // under the mouse; the last panel fills the rest of the bar and is drawn by
 // the window through drawPanel. The panels sit on the button face, each in a
-// lowered outline, and use the system's status-bar font.
+// lowered outline, and use the regular face of the window's typeface (the
+// controls use its semi-condensed faces), like a desktop's status-bar font.
 
 #include <array>
 

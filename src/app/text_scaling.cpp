@@ -1,46 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_scaling.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "app/page_control.h"
 #include "app/status_bar.h"
+#include "app/typeface.h"
 
 namespace {
 
-const char *const FontFamilyProperty = "fontFamily";
 const char *const FontPixelsProperty = "fontPixels";
 
-// The form's stored font family, without a size.
-QFont storedFamily(const QWidget &form)
+// The resolution the layout is drawn at. Qt answers 96 for it when told to
+// assume that resolution; otherwise the screen's logical resolution counts.
+int layoutResolution(const QScreen *screen)
 {
-    const QString design = form.property(FontFamilyProperty).toString();
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    if (QFontDatabase::hasFamily(design)) {
-        font.setFamilies({design});
-        return font;
-    }
-    // Missing here: the system's own font family stands in (DejaVu Sans on
-    // our machines), named outright so that no font needs a fallback search.
-    // It is wider than the design's font; its semi-condensed face matches the
-    // design's widths within a pixel or two, so the stored label sizes hold
-    // their texts.
-    font.setFamilies({design, QFontInfo(QApplication::font()).family()});
-    font.setStretch(QFont::SemiCondensed);
-    return font;
+    if (!screen || QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return DesignResolution;
+    return qRound(screen->logicalDotsPerInch());
 }
 
-void applyFont(QWidget &widget, LayoutScale scale, const QFont *family)
+void applyFont(QWidget &widget, LayoutScale scale, const QFont *typeface)
 {
     const QVariant pixels = widget.property(FontPixelsProperty);
     if (!pixels.isValid())
         return;
-    QFont font = family ? *family : widget.font();
+    QFont font = typeface ? *typeface : widget.font();
     font.setPixelSize(scale(pixels.toInt()));
     widget.setFont(font);
 }
@@ -75,9 +62,7 @@ void scaleControls(QWidget &parent, LayoutScale scale)
 
 int screenTextHeight(const QWidget &form)
 {
-    QFont font = storedFamily(form);
-    font.setPointSize(8);
-    return QFontMetrics(font).height();
+    return LayoutScale{layoutResolution(form.screen()), DesignResolution}(DesignTextHeight);
 }
 
 int LayoutScale::operator()(int length) const
@@ -97,8 +82,8 @@ void applyStoredLayout(QWidget &form, LayoutScale scale)
     }
     // Parents before their children, so that every control's own font
     // starts from its parent's finished one.
-    const QFont family = storedFamily(form);
-    applyFont(form, scale, &family);
+    const QFont typeface = controlTypeface();
+    applyFont(form, scale, &typeface);
     for (QWidget *control : form.findChildren<QWidget *>())
         applyFont(*control, scale, nullptr);
 }

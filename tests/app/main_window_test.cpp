@@ -170,8 +170,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void captionAndTitle();
     void fixedClientSize();
     void placedInTheMiddleOfTheDesktop();
@@ -198,14 +196,6 @@ private slots:
 private:
     void showAndWait(TF_main &window);
 };
-
-void MainWindowTest::initTestCase()
-{
-    // The tables hold the design size; on a screen with another text height
-    // the layout is scaled, which layout_rules_test covers.
-    if (screenTextHeight(TF_main(DesignTextHeight)) != DesignTextHeight)
-        QSKIP("this screen scales the layout; the tables hold the design size");
-}
 
 void MainWindowTest::showAndWait(TF_main &window)
 {
@@ -260,9 +250,11 @@ void MainWindowTest::whiteBackgroundAndWindowFont()
     TF_main window;
     showAndWait(window);
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 255));
-    QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
+    // The semi-condensed face of DejaVu Sans, named outright.
+    const QFontInfo face(window.font());
+    QCOMPARE(face.family(), QStringLiteral("DejaVu Sans Condensed"));
+    QCOMPARE(face.styleName(), QStringLiteral("Condensed"));
     QCOMPARE(window.font().pixelSize(), 10);
-    QCOMPARE(window.font().styleHint(), QFont::SansSerif);
 
     // The pages show the window's white, left of the drawing area and below it.
     const QImage shot = window.grab().toImage();
@@ -329,13 +321,12 @@ void MainWindowTest::controls()
     if (expected.text)
         QCOMPARE(widget->property("text").toString(), QString::fromUtf8(expected.text));
     QCOMPARE(widget->statusTip(), QString::fromUtf8(expected.hint));
-    if (widget->inherits("StatusBar")) {
-        // The system's status-bar font, not the window's.
-        QCOMPARE(widget->font(), QApplication::font("QStatusBar"));
-    } else {
-        QCOMPARE(widget->font().pixelSize(), expected.fontPixels);
-        QCOMPARE(widget->font().bold(), expected.bold);
-    }
+    // The status bar has the regular face, every other control the window's
+    // semi-condensed one.
+    const QString family = widget->inherits("StatusBar") ? "DejaVu Sans" : "DejaVu Sans Condensed";
+    QCOMPARE(QFontInfo(widget->font()).family(), family);
+    QCOMPARE(widget->font().pixelSize(), expected.fontPixels);
+    QCOMPARE(widget->font().bold(), expected.bold);
     if (expected.foreground.isValid())
         QCOMPARE(textColour(*widget), expected.foreground);
     if (expected.background.isValid())
