@@ -9,6 +9,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejav
           xvfb x11-utils xdotool imagemagick perl)
 # The window's typeface: DejaVu Sans, its semi-condensed faces in the extra set.
 packages+=(fonts-dejavu-extra)
+# Qt's own texts in Ukrainian, embedded in the program when it is built.
+packages+=(qt6-translations-l10n)
 case "$purpose" in
 run) ;;
 test)

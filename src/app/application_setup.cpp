@@ -2,6 +2,7 @@
 #include "app/application_setup.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -28,6 +29,17 @@ void setUpScreenResolution()
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
+// Qt's own texts (the fields' context menus, dialog buttons) in Ukrainian,
+// whatever the user's locale: the program speaks Ukrainian everywhere.
+void translateQtTexts(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral(":/translations/qtbase_uk.qm")))
+        QApplication::installTranslator(translator);
+    else
+        qWarning("Qt's Ukrainian translation is missing from the program");
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
@@ -39,5 +51,6 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ZUMBELAT"));
     // Lets a Wayland desktop match the window with its desktop entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(ZUMBELAT_APP_ID));
+    translateQtTexts(*application);
     return application;
 }

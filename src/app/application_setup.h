@@ -14,6 +14,9 @@
 //   stays exact. Where the user has switched Qt's scaling off
 //   (QT_ENABLE_HIGHDPI_SCALING=0) the screen's logical resolution scales the
 //   layout by text height instead (text_scaling.h).
+// - Qt's own texts (context menus, dialog buttons) are Ukrainian, like the
+//   program's, whatever the user's locale; the translation travels inside
+//   the program.
 // - The title the desktop shows for the program is "ZUMBELAT"; the window's
 //   caption stays its own.
 

@@ -2,6 +2,7 @@
 #include "app/error_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 QString errorBoxText(const QString &message)
 {
@@ -42,6 +43,9 @@ void ErrorReporter::showNext()
 
     auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("ZUMBELAT"), waiting_.takeFirst(),
                                 QMessageBox::Ok, &window_);
+    // The button reads "OK" as the box always has; Qt's Ukrainian texts
+    // would rename it.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     // The message quotes what the user typed: never read it as markup.
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);

@@ -89,6 +89,9 @@ void ErrorBoxTest::boxShowsTheTextPlain()
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->buttons().size(), 1);
+    // "OK", with Qt's own button texts in Ukrainian.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Скасувати"));
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->textFormat(), Qt::PlainText);
     // The label on screen shows the characters as typed, tags included.
