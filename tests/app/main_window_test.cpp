@@ -210,6 +210,10 @@ void MainWindowTest::captionAndTitle()
     QCOMPARE(window.windowTitle(), QStringLiteral("Рух тіл під дією сили тяжіння"));
     // What the window system is told, nothing appended to it.
     QCOMPARE(window.windowHandle()->title(), QStringLiteral("Рух тіл під дією сили тяжіння"));
+    // The program's title where the desktop shows one apart from the caption
+    // (the X11 icon name; the window class comes from the application name).
+    QCOMPARE(window.windowIconText(), QStringLiteral("ZUMBELAT"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZUMBELAT"));
 }
 
 void MainWindowTest::fixedClientSize()
