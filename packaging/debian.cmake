@@ -54,6 +54,7 @@ set(CPACK_STRIP_FILES ON)
 # which the program does not use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no linker sees either: the window's text is set in DejaVu Sans
-# semi-condensed, whose faces come in fonts-dejavu-extra. Named here, it is
-# merged with what dpkg-shlibdeps finds.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+# semi-condensed, whose faces come in fonts-dejavu-extra, and its status bar in
+# the regular DejaVu Sans of fonts-dejavu-core. Named here, they are merged
+# with what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")

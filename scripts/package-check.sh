@@ -137,14 +137,14 @@ details "$work/lintian.log"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 notNamed=()
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-dejavu-extra; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-dejavu-core fonts-dejavu-extra; do
     # A package name as a whole item of the list (alternatives split too).
     if ! printf '%s\n' "$depends" | sed 's/[,|]/\n/g' | sed 's/^ *//; s/[ (].*//' | grep -qx "$p"; then
         notNamed+=("$p")
     fi
 done
 if [ ${#notNamed[@]} -eq 0 ]; then
-    pass "Depends names the Qt and libjpeg libraries, libc and fonts-dejavu-extra: $depends"
+    pass "Depends names the Qt and libjpeg libraries, libc and the DejaVu fonts: $depends"
 else
     fail "Depends does not name ${notNamed[*]}: $depends"
 fi
