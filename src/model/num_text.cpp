@@ -3,10 +3,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 
 namespace model {
 
@@ -28,12 +27,17 @@ int hexDigitValue(char c)
     return -1;
 }
 
-// strtold follows the process locale, which the window sets from the user's;
-// the canonical texts built below always use ".", so read them in "C".
-locale_t cLocale()
+// The value of an exponent's digits, held at a bound far beyond where every
+// value overflows or vanishes, so that no text can overflow it.
+std::int64_t boundedExponent(std::string_view digits)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return c;
+    constexpr std::int64_t bound = 1'000'000'000'000'000;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (value < bound)
+            value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 // The digits of a magnitude rounded to 15 significant places, and its
@@ -154,29 +158,39 @@ Extended NumText::parseFloat(std::string_view text) const
     if (whole.empty() && !separator)
         throw fail();
 
-    std::string exponent;
+    bool negativeExponent = false;
+    std::string_view exponentDigits;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-'))
-            exponent += text[i++];
+            negativeExponent = text[i++] == '-';
+        const size_t first = i;
         while (i < n && isDigit(text[i]))
-            exponent += text[i++];
+            ++i;
+        // An exponent without digits counts as 0.
+        exponentDigits = text.substr(first, i - first);
     }
     while (i < n && text[i] == ' ')
         ++i;
     if (i != n)
         throw fail();
 
-    canonical += whole.empty() ? "0" : whole;
-    if (!fraction.empty())
-        canonical += "." + fraction;
-    // An exponent without digits counts as 0.
-    if (!exponent.empty() && isDigit(exponent.back()))
-        canonical += "e" + exponent;
+    // strtold reads the number as all its digits times a power of ten, with
+    // no decimal point: the point is the one character of its grammar that
+    // the C library's locale changes, and not every C library can be handed
+    // a locale of its own (Windows' has no strtold_l).
+    const std::int64_t exponent = boundedExponent(exponentDigits);
+    const std::int64_t power = (negativeExponent ? -exponent : exponent) - static_cast<std::int64_t>(fraction.size());
+    canonical += whole;
+    canonical += fraction;
+    if (whole.empty() && fraction.empty())
+        canonical += '0';
+    canonical += 'e';
+    canonical += formatInt(power);
 
     errno = 0;
     char *end = nullptr;
-    const Extended value = strtold_l(canonical.c_str(), &end, cLocale());
+    const Extended value = std::strtold(canonical.c_str(), &end);
     if (errno == ERANGE) {
         if (std::isinf(value))
             throw fail();

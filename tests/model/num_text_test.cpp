@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "model/num_text.h"
 
@@ -57,7 +59,7 @@ TEST(NumTextFormat, WholeNumbersAsFormatIntWritesThem)
     EXPECT_EQ(NumText::formatInt(-15), "-15");
     EXPECT_EQ(NumText::formatInt(0), "0");
     EXPECT_EQ(NumText::formatInt(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
-    for (std::int64_t v : {-2L, 0L, 2L, 45L, 685L, 123456789012345L})
+    for (std::int64_t v : {-2LL, 0LL, 2LL, 45LL, 685LL, 123456789012345LL})
         EXPECT_EQ(comma.formatFloat(static_cast<Extended>(v)), NumText::formatInt(v));
 }
 
@@ -67,9 +69,12 @@ TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
         const char *text;
         Extended value;
     } cases[] = {
+        // clang-format off
         {" 12 ", 12},   {"+12", 12},         {"1,5", 1.5L}, {",", 0},      {"400", 400}, {"1E", 1},
         {"1e3", 1000},  {"-2,5E-1", -0.25L}, {"1E+2", 100}, {",5", 0.5L},  {"5,", 5},    {"  -0", 0},
         {"1E-5000", 0}, {"007", 7},          {"1e+", 1},    {"0,1", 0.1L}, {"60", 60},
+        {"0,000001E5", 0.1L}, {"1E-99999999999999999999", 0}, {"0E99999999999999999999", 0},
+        // clang-format on
     };
     for (const auto &c : cases)
         EXPECT_EQ(comma.parseFloat(c.text), c.value) << "text '" << c.text << "'";
@@ -79,7 +84,7 @@ TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
 TEST(NumTextParse, FloatRejectsWithTheWholeTextInTheMessage)
 {
     const char *bad[] = {"1.5", "",        "+",     "12a",  "\t12", "1 000", "E5",   "1E5E", "--1",
-                         " ",   "1e99999", "1,2,3", "12 a", "0x10", "-",     "1E 5", "ab"};
+                         " ",   "1e99999", "1,2,3", "12 a", "0x10", "-",     "1E 5", "ab",   "1E99999999999999999999"};
     for (const char *text : bad) {
         try {
             comma.parseFloat(text);
@@ -144,6 +149,31 @@ TEST(NumTextParse, ReadingBackWhatWasWrittenGivesTheSameValue)
     }
     for (std::int64_t v : {-2L, 0L, 2L, 2147483647L})
         EXPECT_EQ(NumText::parseInt(NumText::formatInt(v)), v);
+}
+
+// The C library's locale follows the user's (Qt sets it so on Linux); the
+// texts must not.
+TEST(NumTextLocale, TextsIgnoreTheCLibrarysLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char *withComma = nullptr;
+    for (const char *name : {"uk_UA.UTF-8", "de_DE.UTF-8", "Ukrainian_Ukraine.1251", "German_Germany.1252"}) {
+        if (std::setlocale(LC_ALL, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            withComma = name;
+            break;
+        }
+    }
+    if (!withComma) {
+        std::setlocale(LC_ALL, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    EXPECT_EQ(point.parseFloat("21.5"), 21.5L) << withComma;
+    EXPECT_EQ(comma.parseFloat("-2,5E-1"), -0.25L) << withComma;
+    EXPECT_EQ(comma.parseFloat("0,1"), 0.1L) << withComma;
+    EXPECT_THROW(point.parseFloat("1,5"), ConvertError) << withComma;
+    EXPECT_EQ(point.formatFloat(1.0L / 3), "0.333333333333333") << withComma;
+    EXPECT_EQ(comma.formatFloat(21.5L), "21,5") << withComma;
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(NumTextArithmetic, RoundTiesToEven)
