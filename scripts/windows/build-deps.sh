@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the static Qt and libjpeg-turbo that the Windows program links, from
-# Debian's own sources, into a cache folder outside the clone. Each is keyed
-# by everything that goes into it (source version, patch, configure options,
-# compiler, toolchain file), so a second run finds it and builds nothing.
-# Prints the two prefixes as shell assignments: QT_PREFIX=... JPEG_PREFIX=...
+# Debian's own sources, and GoogleTest for its tests, from the sources that
+# Debian's libgtest-dev ships, into a cache folder outside the clone. Each is
+# keyed by everything that goes into it (source version, patch, configure
+# options, compiler, toolchain file), so a second run finds it and builds
+# nothing. Prints the prefixes as shell assignments:
+# QT_PREFIX=... JPEG_PREFIX=... GTEST_PREFIX=...
 # usage: scripts/windows/build-deps.sh   (after scripts/install-deps.sh windows)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -27,6 +29,9 @@ qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path 
     -no-feature-tabletevent -no-feature-direct2d -no-feature-androiddeployqt)
 jpeg_options=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON)
+gtest_source=/usr/src/googletest
+gtest_source_version="$(dpkg-query -W -f='${Version}' googletest)"
+gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON)
 
 compiler_id="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 key_of() {
@@ -36,6 +41,8 @@ qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "$root/scripts/w
 jpeg_key="$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 qt_prefix="$cache/qt-$qt_key"
 jpeg_prefix="$cache/libjpeg-turbo-$jpeg_key"
+gtest_key="$(key_of "$gtest_source_version" "${gtest_options[@]}")"
+gtest_prefix="$cache/googletest-$gtest_key"
 
 fetch_source() { # package=version folder
     if [ ! -d "$cache/src/$2" ]; then
@@ -66,20 +73,47 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     touch "$qt_prefix/.complete"
 fi
 
-if [ ! -f "$jpeg_prefix/.complete" ]; then
-    echo "Building static libjpeg-turbo for Windows into $jpeg_prefix..." >&2
-    src="$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)"
-    work="$cache/build-jpeg-$jpeg_key"
-    rm -rf "$work" "$jpeg_prefix"
-    log="$cache/libjpeg-turbo-$jpeg_key.log"
-    cmake -G Ninja -S "$src" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" >"$log" 2>&1 \
+# The licence texts that go with the Windows program: Qt's own and those of
+# the third-party code compiled into the Qt libraries it links.
+qt_licenses="$qt_prefix/share/licenses"
+qt_third_party=(freetype harfbuzz-ng libpng pcre2 zlib double-conversion md4c tinycbor easing
+    rfc6234 blake2 sha3 icc)
+if [ ! -f "$qt_licenses/.complete" ]; then
+    src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
+    rm -rf "$qt_licenses"
+    mkdir -p "$qt_licenses"
+    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$qt_licenses/"
+    for part in "${qt_third_party[@]}"; do
+        mkdir -p "$qt_licenses/3rdparty/$part"
+        sed -n 's/.*"LicenseFile": *"\([^"]*\)".*/\1/p' "$src/src/3rdparty/$part/qt_attribution.json" \
+            | while read -r file; do cp "$src/src/3rdparty/$part/$file" "$qt_licenses/3rdparty/$part/"; done
+    done
+    touch "$qt_licenses/.complete"
+fi
+
+# A CMake project built for Windows and installed into its prefix, once.
+build_cmake_project() { # name, source folder, prefix, CMake options...
+    local name="$1" source="$2" prefix="$3"
+    shift 3
+    [ -f "$prefix/.complete" ] && return 0
+    echo "Building $name for Windows into $prefix..." >&2
+    local work="$prefix.build" log="$prefix.log"
+    rm -rf "$work" "$prefix"
+    cmake -G Ninja -S "$source" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$log" 2>&1 \
         && cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
         && cmake --install "$work" >>"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "libjpeg-turbo build failed; log: $log" >&2; exit 1; }
+        || { tail -n 40 "$log" >&2; echo "$name build failed; log: $log" >&2; exit 1; }
     rm -rf "$work"
-    touch "$jpeg_prefix/.complete"
+    touch "$prefix/.complete"
+}
+
+if [ ! -f "$jpeg_prefix/.complete" ]; then
+    build_cmake_project libjpeg-turbo "$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)" \
+        "$jpeg_prefix" "${jpeg_options[@]}"
 fi
+build_cmake_project GoogleTest "$gtest_source" "$gtest_prefix" "${gtest_options[@]}"
 
 echo "QT_PREFIX=$qt_prefix"
 echo "JPEG_PREFIX=$jpeg_prefix"
+echo "GTEST_PREFIX=$gtest_prefix"
