@@ -40,7 +40,7 @@ same() { # model-trace's arguments
     fi
 }
 
-for angle in 20 30 45 60 75 89 37.5 20.25 89.99 1e1 abc 1e9999; do
+for angle in 20 21 30 33 45 52 60 67 75 88 89 " 45" +60 37.5 abc 1e9999; do
     same throw "$angle"
 done
 for position in 0 37 100; do
