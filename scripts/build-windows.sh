@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the program for 64-bit Windows on Debian 12: installs what it needs,
+# builds the static Qt, libjpeg-turbo and GoogleTest into the cache when they
+# are missing (scripts/windows/build-deps.sh; about half an hour on two cores
+# the first time), then the program, its tests and its installer:
+#
+#   build-windows/src/app/zumbelat.exe         the program, one self-contained file
+#   build-windows/src/trace/model-trace.exe
+#   build-windows/package/*.exe, *.zip         the installer and the portable .zip
+#
+# build-windows/linux-trace/ holds model-trace built for Linux, which the tests
+# compare the Windows one with. BUILD_DIR overrides build-windows/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build-windows}"
+jobs="$(nproc)"
+
+stage() { # name, command...
+    local name="$1" start=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - start)) s" >&2
+}
+
+stage "packages" bash "$root/scripts/install-deps.sh" windows
+deps="$(mktemp)"
+stage "static Qt, libjpeg-turbo, GoogleTest" bash "$root/scripts/windows/build-deps.sh" >"$deps"
+# QT_PREFIX=, JPEG_PREFIX=, GTEST_PREFIX=
+source "$deps"
+rm -f "$deps"
+
+linux_trace() {
+    cmake -S "$root" -B "$build/linux-trace" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZUMBELAT_BUILD_TESTS=OFF -DZUMBELAT_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$build/linux-trace" --target model-trace -j"$jobs" >/dev/null
+}
+stage "model-trace for Linux" linux_trace
+
+windows_build() {
+    # -O2 as in the Linux build.
+    "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_FIND_ROOT_PATH="$JPEG_PREFIX;$GTEST_PREFIX" \
+        -DZUMBELAT_BUILD_BENCHMARKS=OFF \
+        -DZUMBELAT_LINUX_MODEL_TRACE="$build/linux-trace/src/trace/model-trace" >/dev/null
+    cmake --build "$build" -j"$jobs"
+}
+stage "program and tests for Windows" windows_build
+
+packages() {
+    rm -rf "$build/package"
+    cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+    rm -rf "$build/package/_CPack_Packages"
+    ls -l "$build/package"
+}
+stage "installer and .zip" packages

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows program, its tests and its installer
+# (scripts/build-windows.sh), then runs the tests under Wine on a virtual
+# display: the model's and the decoder's tests, model-trace against the Linux
+# build, the window's tests, and the installer. Ends with CTest's summary.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build-windows}"
+BUILD_DIR="$build" bash "$root/scripts/build-windows.sh"
+
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
+export WINEPREFIX="$build/wine"
+source "$root/scripts/windows/wine-env.sh"
+# Wine's own processes in this prefix end before the display does.
+xvfb_on_exit "$WINESERVER -k"
+
+start=$SECONDS
+prepare_wine_prefix
+echo "== Wine prefix: $((SECONDS - start)) s" >&2
+
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
