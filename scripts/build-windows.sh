@@ -38,8 +38,10 @@ linux_trace() {
 stage "model-trace for Linux" linux_trace
 
 windows_build() {
-    # -O2 as in the Linux build.
+    # -O2 as in the Linux build. The cached Qt remembers the toolchain file of
+    # the clone that built it: this clone's own is named instead.
     "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_FIND_ROOT_PATH="$JPEG_PREFIX;$GTEST_PREFIX" \
         -DZUMBELAT_BUILD_BENCHMARKS=OFF \
