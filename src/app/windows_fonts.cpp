@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts on Windows. A Windows computer has no DejaVu fonts, so
-// the faces the window is laid out with travel inside the program (the
-// "fonts" resource) and are registered with Qt as soon as the application
-// object exists, before any window is built.
+// the faces the window is drawn in (typeface.h) travel inside the program
+// (the "fonts" resource) and are registered with Qt as soon as the
+// application object exists, before any window is built.
 //
 // Text is drawn with FreeType, as on Linux, not with the Windows font system:
 // the same rasteriser gives the same glyph widths, so the layout and the

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts on Windows, where they travel inside the program: every
 // label of the real window is drawn in one of the shipped semi-condensed
-// DejaVu Sans faces, at that face's own width. Windows' font system would
-// file the faces as normal width and squeeze them once more, by an eighth.
+// DejaVu Sans faces and the status bar in the regular one, each at the
+// face's own width. Windows' font system would file the semi-condensed faces
+// as normal width and squeeze them once more, by an eighth.
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,18 +13,47 @@
 #include <QtTest>
 
 #include "app/f_main.h"
+#include "app/status_bar.h"
+#include "window_test_main.h"
 
 namespace {
 
-// The width of a text in a face read straight from the shipped file.
-qreal designAdvance(const QString &face, const QString &text, int pixelSize)
+const QString Text = QStringLiteral("Рух тіл під дією сили тяжіння");
+
+// The shipped file of each face the window may use.
+QString shippedFile(const QString &style)
 {
-    const QRawFont raw(QStringLiteral(":/fonts/") + face, pixelSize);
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (style == QLatin1String("Condensed"))
+        return QStringLiteral("DejaVuSansCondensed.ttf");
+    if (style == QLatin1String("Condensed Bold"))
+        return QStringLiteral("DejaVuSansCondensed-Bold.ttf");
+    if (style == QLatin1String("Book"))
+        return QStringLiteral("DejaVuSans.ttf");
+    return {};
+}
+
+// The width of the text in a face read straight from the shipped file.
+qreal designAdvance(const QString &file, int pixelSize)
+{
+    const QRawFont raw(QStringLiteral(":/fonts/") + file, pixelSize);
     qreal advance = 0;
-    for (const QPointF &step : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+    for (const QPointF &step : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(Text), QRawFont::UseDesignMetrics))
         advance += step.x();
     return advance;
+}
+
+// The font resolves to the expected shipped face and draws at its width.
+void expectShippedFace(const QFont &font, const QStringList &styles, const QString &where)
+{
+    const QFontInfo info(font);
+    const QString found = where + u' ' + info.family() + u' ' + info.styleName();
+    QVERIFY2(info.family() == QLatin1String("DejaVu Sans"), qPrintable(found));
+    QVERIFY2(styles.contains(info.styleName()), qPrintable(found));
+    const qreal drawn = QFontMetricsF(font).horizontalAdvance(Text);
+    const qreal design = designAdvance(shippedFile(info.styleName()), info.pixelSize());
+    // Hinting moves a glyph's width by a fraction of a pixel, not by an eighth.
+    QVERIFY2(qAbs(drawn - design) < 0.03 * design,
+             qPrintable(QStringLiteral("%1: %2 px drawn, %3 px in the face").arg(found).arg(drawn).arg(design)));
 }
 
 } // namespace
@@ -33,38 +63,34 @@ class WindowsFontsTest : public QObject {
 
 private slots:
     void shippedFacesAreRegistered();
-    void labelsUseTheShippedFacesUnsqueezed();
+    void labelsUseTheSemiCondensedFaces();
+    void statusBarUsesTheRegularFace();
 };
 
 void WindowsFontsTest::shippedFacesAreRegistered()
 {
     const QStringList styles = QFontDatabase::styles(QStringLiteral("DejaVu Sans"));
-    QVERIFY2(styles.contains(QStringLiteral("Condensed")), qPrintable(styles.join(u',')));
-    QVERIFY2(styles.contains(QStringLiteral("Condensed Bold")), qPrintable(styles.join(u',')));
+    for (const char *style : {"Condensed", "Condensed Bold", "Book"})
+        QVERIFY2(styles.contains(QLatin1String(style)), qPrintable(styles.join(u',')));
 }
 
-void WindowsFontsTest::labelsUseTheShippedFacesUnsqueezed()
+void WindowsFontsTest::labelsUseTheSemiCondensedFaces()
 {
     TF_main window;
-    const QString text = QStringLiteral("Рух тіл під дією сили тяжіння");
     const QList<QLabel *> labels = window.findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
-    for (const QLabel *label : labels) {
-        const QFont font = label->font();
-        const QFontInfo info(font);
-        const QString where = label->objectName() + u' ' + info.family() + u' ' + info.styleName();
-        QCOMPARE(info.family(), QStringLiteral("DejaVu Sans"));
-        const bool bold = info.bold();
-        QCOMPARE(info.styleName(), bold ? QStringLiteral("Condensed Bold") : QStringLiteral("Condensed"));
-        const QString face
-            = bold ? QStringLiteral("DejaVuSansCondensed-Bold.ttf") : QStringLiteral("DejaVuSansCondensed.ttf");
-        const qreal drawn = QFontMetricsF(font).horizontalAdvance(text);
-        const qreal design = designAdvance(face, text, info.pixelSize());
-        // Hinting moves a glyph's width by a fraction of a pixel, not by an eighth of it.
-        QVERIFY2(qAbs(drawn - design) < 0.03 * design,
-                 qPrintable(QStringLiteral("%1: %2 px drawn, %3 px in the face").arg(where).arg(drawn).arg(design)));
-    }
+    for (const QLabel *label : labels)
+        expectShippedFace(label->font(), {QStringLiteral("Condensed"), QStringLiteral("Condensed Bold")},
+                          label->objectName());
 }
 
-QTEST_MAIN(WindowsFontsTest)
+void WindowsFontsTest::statusBarUsesTheRegularFace()
+{
+    TF_main window;
+    const auto *bar = window.findChild<StatusBar *>();
+    QVERIFY(bar);
+    expectShippedFace(bar->font(), {QStringLiteral("Book")}, QStringLiteral("StatusBar1"));
+}
+
+ZUMBELAT_WINDOW_TEST_MAIN(WindowsFontsTest)
 #include "windows_fonts_test.moc"
