@@ -26,12 +26,11 @@ test)
 windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;
     # the host's Qt tools (moc, rcc, uic) serve the cross-built Qt. GoogleTest
-    # is built from the sources libgtest-dev ships; the window's fonts come
-    # from fonts-dejavu-extra and Qt's Ukrainian texts from qt6-translations-l10n,
-    # as on Linux; the icon is made with icoutils.
+    # is built from the sources libgtest-dev ships; the icon is made with
+    # icoutils. The fonts and Qt's Ukrainian texts come from the packages above.
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
-               qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev fonts-dejavu-extra qt6-translations-l10n icoutils)
+               qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils)
     ;;
 *)
     echo "usage: $0 [run|test|windows]" >&2
