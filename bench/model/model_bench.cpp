@@ -107,9 +107,9 @@ void BareThrowLoop(benchmark::State &state)
         while (X <= range) {
             const long double ratio = static_cast<long double>(X) / div;
             const double Q = static_cast<double>(ratio * ratio);
-            surface.setPixel(static_cast<int>(model::NumText::round(static_cast<long double>(X) * 5 + half)),
-                             static_cast<int>(model::NumText::round((435 - static_cast<long double>(height))
-                                                                    + static_cast<long double>(Q) * 5)),
+            surface.setPixel(static_cast<int>(model::round(static_cast<long double>(X) * 5 + half)),
+                             static_cast<int>(model::round((435 - static_cast<long double>(height))
+                                                           + static_cast<long double>(Q) * 5)),
                              model::Blue);
             X = static_cast<double>(static_cast<long double>(X) + 0.01L);
         }

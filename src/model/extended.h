@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's floating-point rule in one place.
+// The program's floating-point rule in one place, with the rounding, the
+// sine and the degrees that every formula uses.
 //
 // Every formula of the flight and the throw is evaluated in the 80-bit x87
 // extended type (64-bit mantissa, rounding to nearest); every value kept
@@ -9,6 +10,7 @@
 // `stored()` is the one place where a result is narrowed for keeping.
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "float_error.h"
@@ -39,6 +41,51 @@ inline Extended quotient(Extended dividend, Extended divisor)
                                                                : FloatError::Kind::DivisionByZero);
     }
     return dividend / divisor;
+}
+
+// Nearest integer, ties to the even neighbour; beyond the 64-bit range an
+// invalid operation.
+inline std::int64_t round(Extended value)
+{
+    if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
+        throw FloatError(FloatError::Kind::InvalidOperation);
+#if defined(__x86_64__) || defined(__i386__)
+    // The x87 store rounds to nearest, ties to even, in its default mode.
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
+    return result;
+#else
+    return llrintl(value);
+#endif
+}
+
+// Pixel coordinates take the low 32 bits of a rounded value.
+inline std::int32_t low32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// The x87 sine; arguments of magnitude 2^63 and more give 0.
+inline Extended sin(Extended radians)
+{
+    constexpr Extended limit = 9223372036854775808.0L;
+    if (!(std::fabs(radians) < limit))
+        return 0;
+#if defined(__x86_64__) || defined(__i386__)
+    Extended result;
+    asm("fsin" : "=t"(result) : "0"(radians));
+    return result;
+#else
+    return sinl(radians);
+#endif
+}
+
+// Pi at the full width of the extended type (the x87 fldpi constant).
+inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+inline Extended degreesToRadians(Extended degrees)
+{
+    return degrees * Pi / 180.0f;
 }
 
 } // namespace model

@@ -40,18 +40,18 @@ void drawTail(FlightState &s, DropPageView &page)
         if (s.LoadHeight > 232 && s.LoadHeight < 300) {
             s.DropY = -(s.TailX * s.TailX);
             s.TailX = s.TailX + 5;
-            page.surface().setPixel(low32(NumText::round(quotient(s.TailX, s.ScaleX)) - 15),
-                                    low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY)
-                                          + 47 + NumText::round(s.TailCount * 1.4L)),
+            page.surface().setPixel(low32(round(quotient(s.TailX, s.ScaleX)) - 15),
+                                    low32(s.PlaneRow + 22 - round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
+                                          + round(s.TailCount * 1.4L)),
                                     Red);
             s.TailCount = s.TailCount + 1;
         }
         s.DropY = -(s.TailX * s.TailX);
         s.TailX = s.TailX + 5;
-        page.surface().setPixel(low32(NumText::round(quotient(s.TailX, s.ScaleX)) + 46),
-                                low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
-                                      + NumText::round(s.TailCount * 1.4L)),
-                                Red);
+        page.surface().setPixel(
+            low32(round(quotient(s.TailX, s.ScaleX)) + 46),
+            low32(s.PlaneRow + 22 - round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47 + round(s.TailCount * 1.4L)),
+            Red);
         s.TailCount = s.TailCount + 1;
     }
 }
@@ -109,7 +109,7 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
 
     page.setLabel1(NumText::formatInt(page.airplaneLeft()));
     s.PlaneX = stored(num.parseFloat(page.label1()));
-    page.surface().setPixel(low32(NumText::round(s.PlaneX) - 15), s.PlaneRow + 25, Blue);
+    page.surface().setPixel(low32(round(s.PlaneX) - 15), s.PlaneRow + 25, Blue);
 
     s.SpeedFactor = static_cast<std::int8_t>(NumText::parseInt(page.speedText()));
     if (s.SpeedFactor == -2)
@@ -126,10 +126,10 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
         return;
     }
 
-    page.setLabel2(NumText::formatInt(NumText::round(s.LoadHeight)));
-    page.setLabel5(NumText::formatInt(NumText::round(quotient(s.PlaneX, s.ScaleX)) - 15));
-    page.surface().setPixel(low32(NumText::round(quotient(s.PlaneX, s.ScaleX)) - 15),
-                            low32(s.PlaneRow + 22 - NumText::round(Extended(s.DropY) * s.ScaleY)), Red);
+    page.setLabel2(NumText::formatInt(round(s.LoadHeight)));
+    page.setLabel5(NumText::formatInt(round(quotient(s.PlaneX, s.ScaleX)) - 15));
+    page.surface().setPixel(low32(round(quotient(s.PlaneX, s.ScaleX)) - 15),
+                            low32(s.PlaneRow + 22 - round(Extended(s.DropY) * s.ScaleY)), Red);
     setIntervalForSpeed(page, 40, 20, 60);
 
     const Extended loadPosition = num.parseFloat(page.label5());

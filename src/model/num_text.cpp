@@ -257,23 +257,4 @@ std::int32_t NumText::parseInt(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-Extended NumText::sin(Extended radians)
-{
-    constexpr Extended limit = 9223372036854775808.0L;
-    if (!(std::fabs(radians) < limit))
-        return 0;
-#if defined(__x86_64__) || defined(__i386__)
-    Extended result;
-    asm("fsin" : "=t"(result) : "0"(radians));
-    return result;
-#else
-    return sinl(radians);
-#endif
-}
-
-Extended NumText::degreesToRadians(Extended degrees)
-{
-    return degrees * Pi / 180.0f;
-}
-
 } // namespace model

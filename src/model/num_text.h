@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How numbers become the texts of labels and fields, and how they are read
-// back from there, with the rounding and sine that every formula uses.
+// back from there.
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,38 +35,8 @@ public:
     // ConvertError otherwise.
     static std::int32_t parseInt(std::string_view text);
 
-    // Nearest integer, ties to the even neighbour; beyond the 64-bit range an
-    // invalid operation.
-    static std::int64_t round(Extended value)
-    {
-        if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
-            throw FloatError(FloatError::Kind::InvalidOperation);
-#if defined(__x86_64__) || defined(__i386__)
-        // The x87 store rounds to nearest, ties to even, in its default mode.
-        std::int64_t result;
-        asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
-        return result;
-#else
-        return llrintl(value);
-#endif
-    }
-
-    // The x87 sine; arguments of magnitude 2^63 and more give 0.
-    static Extended sin(Extended radians);
-
-    static Extended degreesToRadians(Extended degrees);
-
 private:
     char decimalSeparator_;
 };
-
-// Pixel coordinates take the low 32 bits of a rounded value.
-inline std::int32_t low32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-// Pi at the full width of the extended type (the x87 fldpi constant).
-inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
 } // namespace model

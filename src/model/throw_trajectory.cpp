@@ -7,12 +7,12 @@ ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText
 {
     const double k = 1.0; // launch-speed coefficient
 
-    const Extended S1 = NumText::sin(NumText::degreesToRadians(num.parseFloat(angleText) * 2.0f));
-    const double ThrowRange = static_cast<double>(NumText::round(Extended(k) * k * S1 * 280.0f));
+    const Extended S1 = sin(degreesToRadians(num.parseFloat(angleText) * 2.0f));
+    const double ThrowRange = static_cast<double>(round(Extended(k) * k * S1 * 280.0f));
 
-    const Extended sinN = NumText::sin(NumText::degreesToRadians(NumText::parseInt(angleText)));
+    const Extended sinN = sin(degreesToRadians(NumText::parseInt(angleText)));
     const Extended S2 = sinN * sinN;
-    const double ThrowHeight = static_cast<double>(NumText::round(Extended(k) * k * S2 / 2.0f * 480.0f));
+    const double ThrowHeight = static_cast<double>(round(Extended(k) * k * S2 / 2.0f * 480.0f));
 
     const double Half = stored(quotient(ThrowRange, 2.0f));
     const double Div = stored(quotient(ThrowRange, num.parseFloat(angleText)));
@@ -23,8 +23,8 @@ ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText
     while (X <= ThrowRange) {
         const Extended ratio = quotient(X, Div);
         const double Q = stored(ratio * ratio);
-        canvas.setPixel(low32(NumText::round(Extended(X) * 5.0f + Half)),
-                        low32(NumText::round((435.0f - Extended(ThrowHeight)) + Extended(Q) * 5.0f)), Blue);
+        canvas.setPixel(low32(round(Extended(X) * 5.0f + Half)),
+                        low32(round((435.0f - Extended(ThrowHeight)) + Extended(Q) * 5.0f)), Blue);
         X = stored(Extended(X) + 0.01L);
     }
     return {ThrowRange, ThrowHeight, Half, Div};

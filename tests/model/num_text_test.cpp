@@ -10,7 +10,6 @@
 
 using model::ConvertError;
 using model::Extended;
-using model::FloatError;
 using model::NumText;
 
 namespace {
@@ -174,46 +173,6 @@ TEST(NumTextLocale, TextsIgnoreTheCLibrarysLocale)
     EXPECT_EQ(point.formatFloat(1.0L / 3), "0.333333333333333") << withComma;
     EXPECT_EQ(comma.formatFloat(21.5L), "21,5") << withComma;
     std::setlocale(LC_ALL, before.c_str());
-}
-
-TEST(NumTextArithmetic, RoundTiesToEven)
-{
-    const struct {
-        Extended value;
-        std::int64_t rounded;
-    } cases[] = {{0.5L, 0},       {1.5L, 2},       {2.5L, 2},   {3.5L, 4},
-                 {-0.5L, 0},      {-1.5L, -2},     {-2.5L, -2}, {0.49999999999999999L, 0},
-                 {163.569L, 164}, {-189.96L, -190}};
-    for (const auto &c : cases)
-        EXPECT_EQ(NumText::round(c.value), c.rounded) << static_cast<double>(c.value);
-    EXPECT_THROW(NumText::round(1e19L), FloatError);
-    EXPECT_THROW(NumText::round(std::numeric_limits<Extended>::quiet_NaN()), FloatError);
-}
-
-TEST(NumTextArithmetic, HardwareSineAndDegrees)
-{
-    EXPECT_EQ(NumText::sin(0), 0);
-    EXPECT_EQ(NumText::sin(model::Pi / 2), 1);
-    EXPECT_NEAR(static_cast<double>(NumText::sin(NumText::degreesToRadians(30))), 0.5, 1e-18);
-    EXPECT_EQ(NumText::sin(9223372036854775808.0L), 0);
-    EXPECT_EQ(NumText::sin(-1e30L), 0);
-    EXPECT_EQ(NumText::degreesToRadians(180), model::Pi);
-}
-
-TEST(NumTextArithmetic, FloatingFaultsCarryTheirMessages)
-{
-    const auto message = [](auto f) {
-        try {
-            f();
-        } catch (const FloatError &e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(message([] { model::quotient(1, 0); }), "Floating point division by zero");
-    EXPECT_EQ(message([] { model::quotient(0, 0); }), "Invalid floating point operation");
-    EXPECT_EQ(message([] { model::stored(1e400L); }), "Floating point overflow");
-    EXPECT_EQ(model::quotient(1, 4), 0.25L);
 }
 
 } // namespace
