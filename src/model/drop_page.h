@@ -2,10 +2,9 @@
 #pragma once
 // The drop page's own handlers, besides the flight itself.
 
-#include <string>
-
 #include "drop_page_view.h"
 #include "flight_state.h"
+#include "mouse_readout.h"
 
 namespace model {
 
@@ -21,12 +20,6 @@ void changeFlightHeight(FlightState &state, DropPageView &page);
 
 // The clear button (BitBtn2Click).
 void clearFlightArea(DropPageView &page);
-
-// The coordinate readout under the mouse; both texts empty outside the bounds.
-struct MouseReadout {
-    std::string x;
-    std::string y;
-};
 
 // Image2MouseMove: X and Y relative to the drawing area's top-left corner.
 MouseReadout flightAreaReadout(int x, int y);

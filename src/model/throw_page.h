@@ -3,7 +3,7 @@
 // The throw page's handlers. The angle lives in the field's text and is read
 // back from there each time.
 
-#include "drop_page.h"
+#include "mouse_readout.h"
 #include "num_text.h"
 #include "throw_page_view.h"
 

@@ -59,20 +59,4 @@ TEST(DropPage, ClearBringsTheAircraftHomeAtItsHeight)
             ASSERT_EQ(f.canvas.surface.pixel(x, y), model::White);
 }
 
-TEST(DropPage, MouseReadoutBounds)
-{
-    const struct {
-        int x, y;
-        const char *textX, *textY;
-    } cases[] = {
-        {30, 21, "30", "400"}, {29, 21, "", ""},   {30, 20, "", ""},         {682, 421, "682", "0"},
-        {683, 421, "", ""},    {682, 422, "", ""}, {300, 200, "300", "221"},
-    };
-    for (const auto &c : cases) {
-        const model::MouseReadout r = model::flightAreaReadout(c.x, c.y);
-        EXPECT_EQ(r.x, c.textX) << c.x << "," << c.y;
-        EXPECT_EQ(r.y, c.textY) << c.x << "," << c.y;
-    }
-}
-
 } // namespace

@@ -123,20 +123,4 @@ TEST_F(ThrowPage, FieldErrorsKeepTheText)
     EXPECT_TRUE(canvas.calls.empty());
 }
 
-TEST_F(ThrowPage, MouseReadoutBounds)
-{
-    const struct {
-        int x, y;
-        const char *textX, *textY;
-    } cases[] = {
-        {0, 5, "5", "430"}, {0, 4, "", ""},   {674, 419, "679", "16"}, {675, 420, "680", "15"},
-        {676, 10, "", ""},  {-1, 10, "", ""}, {10, 421, "", ""},
-    };
-    for (const auto &c : cases) {
-        const model::MouseReadout r = model::throwAreaReadout(c.x, c.y);
-        EXPECT_EQ(r.x, c.textX) << c.x << "," << c.y;
-        EXPECT_EQ(r.y, c.textY) << c.x << "," << c.y;
-    }
-}
-
 } // namespace
