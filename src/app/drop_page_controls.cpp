@@ -59,37 +59,37 @@ std::string DropPageControls::speedText() const
     return form_.Edit1->text().toStdString();
 }
 
-std::string DropPageControls::label1() const
+std::string DropPageControls::airplanePositionText() const
 {
     return form_.Label1->text().toStdString();
 }
 
-void DropPageControls::setLabel1(std::string_view text)
+void DropPageControls::setAirplanePositionText(std::string_view text)
 {
     form_.Label1->setText(fromModel(text));
 }
 
-void DropPageControls::setLabel2(std::string_view text)
+void DropPageControls::setLoadHeightText(std::string_view text)
 {
     form_.Label2->setText(fromModel(text));
 }
 
-std::string DropPageControls::label4() const
+std::string DropPageControls::airplaneHeightText() const
 {
     return form_.Label4->text().toStdString();
 }
 
-void DropPageControls::setLabel4(std::string_view text)
+void DropPageControls::setAirplaneHeightText(std::string_view text)
 {
     form_.Label4->setText(fromModel(text));
 }
 
-std::string DropPageControls::label5() const
+std::string DropPageControls::loadPositionText() const
 {
     return form_.Label5->text().toStdString();
 }
 
-void DropPageControls::setLabel5(std::string_view text)
+void DropPageControls::setLoadPositionText(std::string_view text)
 {
     form_.Label5->setText(fromModel(text));
 }

@@ -35,13 +35,13 @@ public:
 
     std::string speedText() const override;
 
-    std::string label1() const override;
-    void setLabel1(std::string_view text) override;
-    void setLabel2(std::string_view text) override;
-    std::string label4() const override;
-    void setLabel4(std::string_view text) override;
-    std::string label5() const override;
-    void setLabel5(std::string_view text) override;
+    std::string airplanePositionText() const override;
+    void setAirplanePositionText(std::string_view text) override;
+    void setLoadHeightText(std::string_view text) override;
+    std::string airplaneHeightText() const override;
+    void setAirplaneHeightText(std::string_view text) override;
+    std::string loadPositionText() const override;
+    void setLoadPositionText(std::string_view text) override;
 
     void setHeightTrackEnabled(bool enabled) override;
     void setStartEnabled(bool enabled) override;

@@ -8,22 +8,22 @@ namespace model {
 void activateDropPage(FlightState &s, DropPageView &page)
 {
     s.PlaneRow = 4 * page.heightTrackPosition();
-    page.setLabel4(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
-    page.setLabel2(page.label4());
-    page.setLabel5("0");
-    page.setLabel1("0");
+    page.setAirplaneHeightText(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
+    page.setLoadHeightText(page.airplaneHeightText());
+    page.setLoadPositionText("0");
+    page.setAirplanePositionText("0");
 }
 
 void changeFlightHeight(FlightState &s, DropPageView &page)
 {
-    page.setLabel1("0");
+    page.setAirplanePositionText("0");
     page.setAirplaneLeft(AirplaneHomeLeft);
     s.PlaneRow = 4 * page.heightTrackPosition();
-    page.setLabel4(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
-    page.setLabel5("0");
+    page.setAirplaneHeightText(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
+    page.setLoadPositionText("0");
     if (s.PlaneRow != 0) {
         page.setAirplaneTop(s.PlaneRow);
-        page.setLabel2(page.label4());
+        page.setLoadHeightText(page.airplaneHeightText());
     } else {
         // At the top the aircraft sits a little lower, and the load's height
         // readout keeps what it showed.

@@ -27,14 +27,15 @@ public:
     // Edit1
     virtual std::string speedText() const = 0;
 
-    // The readouts: aircraft position, load height, aircraft height, load position.
-    virtual std::string label1() const = 0;
-    virtual void setLabel1(std::string_view text) = 0;
-    virtual void setLabel2(std::string_view text) = 0;
-    virtual std::string label4() const = 0;
-    virtual void setLabel4(std::string_view text) = 0;
-    virtual std::string label5() const = 0;
-    virtual void setLabel5(std::string_view text) = 0;
+    // The readouts' texts: the aircraft's position (Label1) and height
+    // (Label4), the load's height (Label2) and position (Label5).
+    virtual std::string airplanePositionText() const = 0;
+    virtual void setAirplanePositionText(std::string_view text) = 0;
+    virtual void setLoadHeightText(std::string_view text) = 0;
+    virtual std::string airplaneHeightText() const = 0;
+    virtual void setAirplaneHeightText(std::string_view text) = 0;
+    virtual std::string loadPositionText() const = 0;
+    virtual void setLoadPositionText(std::string_view text) = 0;
 
     // TrackBar1, BitBtn1 (start), BitBtn2 (clear), UpDown1
     virtual void setHeightTrackEnabled(bool enabled) = 0;

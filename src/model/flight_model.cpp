@@ -107,8 +107,8 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
     }
     page.setAirplaneLeft(page.airplaneLeft() + 5);
 
-    page.setLabel1(NumText::formatInt(page.airplaneLeft()));
-    s.PlaneX = stored(num.parseFloat(page.label1()));
+    page.setAirplanePositionText(NumText::formatInt(page.airplaneLeft()));
+    s.PlaneX = stored(num.parseFloat(page.airplanePositionText()));
     page.surface().setPixel(low32(round(s.PlaneX) - 15), s.PlaneRow + 25, Blue);
 
     s.SpeedFactor = static_cast<std::int8_t>(NumText::parseInt(page.speedText()));
@@ -119,21 +119,21 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
     else
         s.DropY = NegSquare(s.PlaneX);
 
-    s.LoadHeight = stored(num.parseFloat(page.label4()) + Extended(s.DropY) * s.ScaleY);
+    s.LoadHeight = stored(num.parseFloat(page.airplaneHeightText()) + Extended(s.DropY) * s.ScaleY);
     if (s.LoadHeight < 0) {
         // The load has landed: no red point.
-        page.setLabel2("0");
+        page.setLoadHeightText("0");
         return;
     }
 
-    page.setLabel2(NumText::formatInt(round(s.LoadHeight)));
-    page.setLabel5(NumText::formatInt(round(quotient(s.PlaneX, s.ScaleX)) - 15));
+    page.setLoadHeightText(NumText::formatInt(round(s.LoadHeight)));
+    page.setLoadPositionText(NumText::formatInt(round(quotient(s.PlaneX, s.ScaleX)) - 15));
     page.surface().setPixel(low32(round(quotient(s.PlaneX, s.ScaleX)) - 15),
                             low32(s.PlaneRow + 22 - round(Extended(s.DropY) * s.ScaleY)), Red);
     setIntervalForSpeed(page, 40, 20, 60);
 
-    const Extended loadPosition = num.parseFloat(page.label5());
-    if (loadPosition >= 616 && num.parseFloat(page.label5()) <= 685)
+    const Extended loadPosition = num.parseFloat(page.loadPositionText());
+    if (loadPosition >= 616 && num.parseFloat(page.loadPositionText()) <= 685)
         drawTail(s, page);
 }
 

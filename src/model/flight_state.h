@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight's values: one record for the whole program, all zero at start,
-// kept between ticks and between flights.
+// kept between ticks and between flights. The fields keep the program's
+// established PascalCase names (see the README).
 
 #include <cstdint>
 

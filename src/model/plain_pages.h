@@ -21,13 +21,13 @@ public:
     int heightTrackPosition() const override { return trackPosition; }
     int heightTrackHeight() const override { return trackHeight; }
     std::string speedText() const override { return speed; }
-    std::string label1() const override { return text1; }
-    void setLabel1(std::string_view t) override { text1 = t; }
-    void setLabel2(std::string_view t) override { text2 = t; }
-    std::string label4() const override { return text4; }
-    void setLabel4(std::string_view t) override { text4 = t; }
-    std::string label5() const override { return text5; }
-    void setLabel5(std::string_view t) override { text5 = t; }
+    std::string airplanePositionText() const override { return airplanePosition; }
+    void setAirplanePositionText(std::string_view t) override { airplanePosition = t; }
+    void setLoadHeightText(std::string_view t) override { loadHeight = t; }
+    std::string airplaneHeightText() const override { return airplaneHeight; }
+    void setAirplaneHeightText(std::string_view t) override { airplaneHeight = t; }
+    std::string loadPositionText() const override { return loadPosition; }
+    void setLoadPositionText(std::string_view t) override { loadPosition = t; }
     void setHeightTrackEnabled(bool e) override { trackEnabled = e; }
     void setStartEnabled(bool e) override { startEnabled = e; }
     void setClearEnabled(bool e) override { clearEnabled = e; }
@@ -49,7 +49,8 @@ public:
     int trackPosition = 0;
     int trackHeight = 400;
     std::string speed = "0";
-    std::string text1 = "Label1", text2 = "Label2", text4 = "Label4", text5 = "Label5";
+    // The readouts' texts, as stored: each label's own name.
+    std::string airplanePosition = "Label1", loadHeight = "Label2", airplaneHeight = "Label4", loadPosition = "Label5";
     bool trackEnabled = true, startEnabled = true, clearEnabled = true, spinnerEnabled = true;
     bool timerEnabled = false;
     int interval = 50;

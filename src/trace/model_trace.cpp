@@ -107,8 +107,8 @@ int traceFlight(const FlightOptions &options)
             error = e.what();
         }
         std::printf("tick %d left=%d Label1=%s Label2=%s Label5=%s interval=%d timer=%s points=%s%s%s\n", tick,
-                    page.left, page.text1.c_str(), page.text2.c_str(), page.text5.c_str(), page.interval,
-                    page.timerEnabled ? "on" : "off", pointsText(canvas.calls, before).c_str(),
+                    page.left, page.airplanePosition.c_str(), page.loadHeight.c_str(), page.loadPosition.c_str(),
+                    page.interval, page.timerEnabled ? "on" : "off", pointsText(canvas.calls, before).c_str(),
                     error.empty() ? "" : " error=", error.c_str());
     }
     return 0;

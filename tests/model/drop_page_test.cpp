@@ -11,10 +11,10 @@ TEST(DropPage, ActivationFillsTheReadouts)
     model::PlainDropPage page(canvas);
     model::FlightState state;
     model::activateDropPage(state, page);
-    EXPECT_EQ(page.text4, "400");
-    EXPECT_EQ(page.text2, "400");
-    EXPECT_EQ(page.text1, "0");
-    EXPECT_EQ(page.text5, "0");
+    EXPECT_EQ(page.airplaneHeight, "400");
+    EXPECT_EQ(page.loadHeight, "400");
+    EXPECT_EQ(page.airplanePosition, "0");
+    EXPECT_EQ(page.loadPosition, "0");
     EXPECT_EQ(page.left, 45);
     EXPECT_EQ(page.top, 8);
     EXPECT_EQ(state.PlaneRow, 0);
@@ -29,18 +29,18 @@ TEST(DropPage, HeightTrackMovesTheAircraftHomeAndKeepsTheDrawing)
     model::changeFlightHeight(f.state, f.page);
     EXPECT_EQ(f.page.left, 45);
     EXPECT_EQ(f.page.top, 100);
-    EXPECT_EQ(f.page.text4, "300");
-    EXPECT_EQ(f.page.text2, "300");
-    EXPECT_EQ(f.page.text1, "0");
-    EXPECT_EQ(f.page.text5, "0");
+    EXPECT_EQ(f.page.airplaneHeight, "300");
+    EXPECT_EQ(f.page.loadHeight, "300");
+    EXPECT_EQ(f.page.airplanePosition, "0");
+    EXPECT_EQ(f.page.loadPosition, "0");
     EXPECT_EQ(f.state.PlaneRow, 100);
     EXPECT_EQ(f.canvas.surface.pixel(100, 100), model::Red);
 
     f.page.trackPosition = 0;
     model::changeFlightHeight(f.state, f.page);
     EXPECT_EQ(f.page.top, 15);
-    EXPECT_EQ(f.page.text4, "400");
-    EXPECT_EQ(f.page.text2, "300");
+    EXPECT_EQ(f.page.airplaneHeight, "400");
+    EXPECT_EQ(f.page.loadHeight, "300");
 }
 
 TEST(DropPage, ClearBringsTheAircraftHomeAtItsHeight)
@@ -49,11 +49,11 @@ TEST(DropPage, ClearBringsTheAircraftHomeAtItsHeight)
     f.start();
     f.run();
     EXPECT_EQ(f.page.left, 685);
-    const std::string height = f.page.text2;
+    const std::string height = f.page.loadHeight;
     model::clearFlightArea(f.page);
     EXPECT_EQ(f.page.left, 45);
     EXPECT_EQ(f.page.top, 100);
-    EXPECT_EQ(f.page.text2, height);
+    EXPECT_EQ(f.page.loadHeight, height);
     for (int y = 0; y < model::PlotSurface::Height; ++y)
         for (int x = 0; x < model::PlotSurface::Width; ++x)
             ASSERT_EQ(f.canvas.surface.pixel(x, y), model::White);

@@ -44,9 +44,9 @@ public:
             r.error = e.what();
         }
         r.left = page.left;
-        r.label1 = page.text1;
-        r.label2 = page.text2;
-        r.label5 = page.text5;
+        r.label1 = page.airplanePosition;
+        r.label2 = page.loadHeight;
+        r.label5 = page.loadPosition;
         r.interval = page.interval;
         r.timer = page.timerEnabled;
         r.points.assign(canvas.calls.begin() + static_cast<long>(before), canvas.calls.end());

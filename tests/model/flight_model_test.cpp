@@ -177,7 +177,7 @@ TEST(FlightTicks, SpeedTextsWithTheSameLowByteDropAlike)
 TEST(FlightTicks, LowestHeightNeverDrawsTheLoad)
 {
     Flight f(100, "0");
-    EXPECT_EQ(f.page.text4, "0");
+    EXPECT_EQ(f.page.airplaneHeight, "0");
     f.start();
     const auto ticks = f.run();
     ASSERT_EQ(ticks.size(), 129u);
