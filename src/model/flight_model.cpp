@@ -2,24 +2,26 @@
 #include "flight_model.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace model {
 
 namespace {
 
-// The interval follows the speed text, compared as a whole text and read
-// afresh for each comparison; any other text leaves it alone. Setting the
-// value the timer already has would restart its period, so that is skipped.
-void setIntervalForSpeed(DropPageView &page, int forZero, int forTwo, int forMinusTwo)
+// The interval follows the speed text, compared as a whole text; any other
+// text leaves it alone. Setting the value the timer already has would restart
+// its period, so that is skipped.
+void setIntervalForSpeed(DropPageView &page, const std::string &speed, int forZero, int forTwo, int forMinusTwo)
 {
-    int interval = page.timerInterval();
-    if (page.speedText() == "0")
+    const int current = page.timerInterval();
+    int interval = current;
+    if (speed == "0")
         interval = forZero;
-    if (page.speedText() == "2")
+    else if (speed == "2")
         interval = forTwo;
-    if (page.speedText() == "-2")
+    else if (speed == "-2")
         interval = forMinusTwo;
-    if (interval != page.timerInterval())
+    if (interval != current)
         page.setTimerInterval(interval);
 }
 
@@ -96,7 +98,9 @@ Sweep startFlight(FlightState &s, DropPageView &page)
 
 void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
 {
-    setIntervalForSpeed(page, 40, 5, 60);
+    // Read once: nothing in a tick changes the speed field.
+    const std::string speed = page.speedText();
+    setIntervalForSpeed(page, speed, 40, 5, 60);
     enableControls(page, false);
 
     if (page.airplaneLeft() > page.outerWidth() - 50) {
@@ -111,7 +115,7 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
     s.PlaneX = stored(num.parseFloat(page.airplanePositionText()));
     page.surface().setPixel(low32(round(s.PlaneX) - 15), s.PlaneRow + 25, Blue);
 
-    s.SpeedFactor = static_cast<std::int8_t>(NumText::parseInt(page.speedText()));
+    s.SpeedFactor = static_cast<std::int8_t>(NumText::parseInt(speed));
     if (s.SpeedFactor == -2)
         s.DropY = stored(Extended(NegSquare(s.PlaneX)) * 2.0f);
     else if (s.SpeedFactor == 2)
@@ -130,10 +134,10 @@ void tickFlight(FlightState &s, DropPageView &page, const NumText &num)
     page.setLoadPositionText(NumText::formatInt(round(quotient(s.PlaneX, s.ScaleX)) - 15));
     page.surface().setPixel(low32(round(quotient(s.PlaneX, s.ScaleX)) - 15),
                             low32(s.PlaneRow + 22 - round(Extended(s.DropY) * s.ScaleY)), Red);
-    setIntervalForSpeed(page, 40, 20, 60);
+    setIntervalForSpeed(page, speed, 40, 20, 60);
 
     const Extended loadPosition = num.parseFloat(page.loadPositionText());
-    if (loadPosition >= 616 && num.parseFloat(page.loadPositionText()) <= 685)
+    if (loadPosition >= 616 && loadPosition <= 685)
         drawTail(s, page);
 }
 
