@@ -21,7 +21,7 @@ void CalibrationSweep(benchmark::State &state)
     model::PlainDropPage page(surface);
     model::FlightState flight;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(model::startFlight(flight, page));
+        model::startFlight(flight, page);
         benchmark::DoNotOptimize(flight.ScaleY);
     }
 }

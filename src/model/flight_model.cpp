@@ -65,35 +65,26 @@ double NegSquare(double x)
     return stored(-(Extended(x) * x));
 }
 
-Sweep startFlight(FlightState &s, DropPageView &page)
+void startFlight(FlightState &s, DropPageView &page)
 {
     page.setClearEnabled(false);
     s.PlaneX = 0;
     s.StartX = page.airplaneLeft() + 5;
 
-    // The sweep is run as the loop it is: T accumulates the double step, and
-    // its drift below W - 100 decides the curve's lower bound.
     const int W = page.outerWidth();
-    double T = s.StartX;
-    const double step = 0.01;
     s.CurveMin = NegSquare(s.StartX);
     s.CurveMax = NegSquare(W - 100);
-    Sweep sweep;
-    do {
+    sweepAbscissae(s.StartX, W - 100, [&s](double T) {
         const double y = NegSquare(T);
         if (y < s.CurveMin)
             s.CurveMin = y;
         if (y > s.CurveMax)
             s.CurveMax = y;
-        sweep.lastAbscissa = T;
-        ++sweep.count;
-        T = stored(Extended(T) + step);
-    } while (W - 100 > T);
+    });
 
     s.ScaleX = stored(quotient(W - 100, std::abs(W - 100 - s.StartX)));
     s.ScaleY = stored(quotient(page.heightTrackHeight(), std::abs(Extended(s.CurveMax) - s.CurveMin)));
     page.setTimerEnabled(true);
-    return sweep;
 }
 
 void tickFlight(FlightState &s, DropPageView &page, const NumText &num)

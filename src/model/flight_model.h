@@ -4,6 +4,7 @@
 // per timer tick.
 
 #include "drop_page_view.h"
+#include "extended.h"
 #include "flight_state.h"
 #include "num_text.h"
 
@@ -12,15 +13,24 @@ namespace model {
 // -(x * x), taking and returning a double.
 double NegSquare(double x);
 
-// What the calibration sweep did, for checking it against independent figures.
-struct Sweep {
-    long count = 0;          // times the loop body ran
-    double lastAbscissa = 0; // the last T the body squared
-};
+// The calibration's abscissae: T from `from`, while `to` > T, the step of
+// 0.01 added as the loop accumulates it in doubles; the first T is always
+// visited. The accumulated drift decides the curve's lower bound, so the
+// loop is run as written, never replaced by a closed form.
+template <typename Visit>
+void sweepAbscissae(double from, int to, Visit visit)
+{
+    double T = from;
+    const double step = 0.01;
+    do {
+        visit(T);
+        T = stored(Extended(T) + step);
+    } while (to > T);
+}
 
 // The start button (BitBtn1Click): calibrates the two scales from the
 // aircraft's place and the window's width, then starts the timer.
-Sweep startFlight(FlightState &state, DropPageView &page);
+void startFlight(FlightState &state, DropPageView &page);
 
 // One tick of the timer (Timer1Timer).
 void tickFlight(FlightState &state, DropPageView &page, const NumText &num);

@@ -34,11 +34,7 @@ public:
     void setSpeedSpinnerEnabled(bool e) override { spinnerEnabled = e; }
     void setTimerEnabled(bool e) override { timerEnabled = e; }
     int timerInterval() const override { return interval; }
-    void setTimerInterval(int ms) override
-    {
-        interval = ms;
-        ++intervalChanges;
-    }
+    void setTimerInterval(int ms) override { interval = ms; }
     Canvas &surface() override { return canvas_; }
     int outerWidth() const override { return W; }
 
@@ -54,7 +50,6 @@ public:
     bool trackEnabled = true, startEnabled = true, clearEnabled = true, spinnerEnabled = true;
     bool timerEnabled = false;
     int interval = 50;
-    int intervalChanges = 0;
     int W = 732;
 
 private:

@@ -94,9 +94,11 @@ int traceFlight(const FlightOptions &options)
     page.W = options.width;
     page.speed = *options.speed;
 
-    const model::Sweep sweep = model::startFlight(state, page);
+    model::startFlight(state, page);
+    long sweeps = 0;
+    model::sweepAbscissae(state.StartX, page.W - 100, [&sweeps](double) { ++sweeps; });
     std::printf("calibration StartX=%d CurveMin=%.17g CurveMax=%.17g ScaleX=%.17g ScaleY=%.17g sweeps=%ld\n",
-                state.StartX, state.CurveMin, state.CurveMax, state.ScaleX, state.ScaleY, sweep.count);
+                state.StartX, state.CurveMin, state.CurveMax, state.ScaleX, state.ScaleY, sweeps);
 
     for (int tick = 1; tick <= options.ticks && page.timerEnabled; ++tick) {
         const size_t before = canvas.calls.size();

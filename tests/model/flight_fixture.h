@@ -11,10 +11,24 @@
 #include "model/plain_pages.h"
 #include "model/recording_canvas.h"
 
+// The plain page that also notes every interval the model sets: a set
+// restarts the real timer's period, so when one happens matters.
+class IntervalNotingPage : public model::PlainDropPage {
+public:
+    using PlainDropPage::PlainDropPage;
+    void setTimerInterval(int milliseconds) override
+    {
+        intervalsSet.push_back(milliseconds);
+        PlainDropPage::setTimerInterval(milliseconds);
+    }
+    std::vector<int> intervalsSet;
+};
+
 struct TickRecord {
     int left;
     std::string label1, label2, label5;
     int interval;
+    std::vector<int> intervalsSet; // by this tick, in order
     bool timer;
     std::vector<model::PixelCall> points;
     std::optional<std::string> error;
@@ -32,11 +46,12 @@ public:
         page.speed = std::move(speed);
     }
 
-    model::Sweep start() { return model::startFlight(state, page); }
+    void start() { model::startFlight(state, page); }
 
     TickRecord tick()
     {
         const size_t before = canvas.calls.size();
+        page.intervalsSet.clear();
         TickRecord r;
         try {
             model::tickFlight(state, page, num);
@@ -48,6 +63,7 @@ public:
         r.label2 = page.loadHeight;
         r.label5 = page.loadPosition;
         r.interval = page.interval;
+        r.intervalsSet = page.intervalsSet;
         r.timer = page.timerEnabled;
         r.points.assign(canvas.calls.begin() + static_cast<long>(before), canvas.calls.end());
         return r;
@@ -64,7 +80,7 @@ public:
 
     const model::NumText num{','};
     model::RecordingCanvas canvas;
-    model::PlainDropPage page;
+    IntervalNotingPage page;
     model::FlightState state;
 };
 

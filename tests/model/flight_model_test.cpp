@@ -15,13 +15,34 @@ std::vector<model::PixelCall> reds(const TickRecord &t)
     return out;
 }
 
-TEST(FlightCalibration, SweepFromTheHomePosition)
+TEST(FlightCalibration, SweepAccumulatesTheStepAndRunsAtLeastOnce)
+{
+    const struct {
+        double from;
+        int to;
+        long count;
+        double last;
+    } cases[] = {
+        {50, 632, 58201, 631.9999999995716}, // from home at W = 732: the steps drift just below 632
+        {690, 632, 1, 690},                  // started again past the stop point
+    };
+    for (const auto &c : cases) {
+        long count = 0;
+        double last = 0;
+        model::sweepAbscissae(c.from, c.to, [&](double T) {
+            ++count;
+            last = T;
+        });
+        EXPECT_EQ(count, c.count) << c.from;
+        EXPECT_EQ(last, c.last) << c.from;
+    }
+}
+
+TEST(FlightCalibration, FiguresFromTheHomePosition)
 {
     Flight f(0);
-    const model::Sweep sweep = f.start();
+    f.start();
     EXPECT_EQ(f.state.StartX, 50);
-    EXPECT_EQ(sweep.count, 58201);
-    EXPECT_EQ(sweep.lastAbscissa, 631.9999999995716);
     EXPECT_EQ(f.state.CurveMax, -2500.0);
     EXPECT_EQ(f.state.CurveMin, -399423.99999945855);
     EXPECT_EQ(f.state.ScaleX, 1.0859106529209621);
@@ -137,27 +158,34 @@ TEST(FlightTicks, TwoPointTailNeedsAWideWindow)
 
 TEST(FlightTicks, IntervalFollowsTheSpeedText)
 {
+    // The intervals each tick sets, in order, and the one left at the end.
+    // Setting the interval restarts the timer's period, so a tick sets only a
+    // different one.
     // clang-format off
     const struct {
         const char *speed;
         int position;
-        int interval;
-        int changes;
+        std::vector<int> first, middle, last; // tick 1, ticks 2 to 128, tick 129
+        int finalInterval;
     } cases[] = {
-        {"0", 0, 40, 1},
-        {"-2", 0, 60, 1},
-        {"2", 0, 5, 257},  // 20 ms while falling, 5 ms at each tick's start
-        {"2", 100, 5, 1},  // landed from the first tick: 5 ms, set once
-        {"1", 0, 50, 0},   // any other text leaves the interval alone
-        {"254", 0, 50, 0},
+        {"0", 0, {40}, {}, {}, 40},
+        {"-2", 0, {60}, {}, {}, 60},
+        {"2", 0, {5, 20}, {5, 20}, {5}, 5}, // 5 ms at each tick's start, 20 while the load falls
+        {"2", 100, {5}, {}, {}, 5},         // landed from the first tick
+        {"1", 0, {}, {}, {}, 50},           // any other text leaves the interval alone
+        {"254", 0, {}, {}, {}, 50},
     };
     // clang-format on
     for (const auto &c : cases) {
         Flight f(c.position, c.speed);
         f.start();
-        f.run();
-        EXPECT_EQ(f.page.interval, c.interval) << c.speed;
-        EXPECT_EQ(f.page.intervalChanges, c.changes) << c.speed;
+        const auto ticks = f.run();
+        ASSERT_EQ(ticks.size(), 129u) << c.speed;
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            const std::vector<int> &expected = i == 0 ? c.first : i == 128 ? c.last : c.middle;
+            EXPECT_EQ(ticks[i].intervalsSet, expected) << "speed " << c.speed << " tick " << i + 1;
+        }
+        EXPECT_EQ(f.page.interval, c.finalInterval) << c.speed;
     }
 }
 
@@ -195,8 +223,7 @@ TEST(FlightTicks, StartPressedTwiceDrawsNothingTheSecondTime)
     f.start();
     f.run();
     const size_t drawn = f.canvas.calls.size();
-    const model::Sweep again = f.start();
-    EXPECT_EQ(again.count, 1);
+    f.start();
     const auto ticks = f.run();
     ASSERT_EQ(ticks.size(), 1u);
     EXPECT_FALSE(ticks[0].timer);
