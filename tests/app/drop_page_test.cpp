@@ -12,11 +12,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "../model/flight_fixture.h"
 #include "app/f_main.h"
 #include "app/readout_label.h"
 #include "app/up_down_spinner.h"
 #include "model/plot_surface.h"
+#include "support/flight_fixture.h"
 #include "window_test_main.h"
 #include "window_test_support.h"
 

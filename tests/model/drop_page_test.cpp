@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "flight_fixture.h"
+#include "support/flight_fixture.h"
+#include "support/surface_checks.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ TEST(DropPage, ClearBringsTheAircraftHomeAtItsHeight)
     EXPECT_EQ(f.page.left, 45);
     EXPECT_EQ(f.page.top, 100);
     EXPECT_EQ(f.page.loadHeight, height);
-    for (int y = 0; y < model::PlotSurface::Height; ++y)
-        for (int x = 0; x < model::PlotSurface::Width; ++x)
-            ASSERT_EQ(f.canvas.surface.pixel(x, y), model::White);
+    EXPECT_TRUE(test_support::isBlank(f.canvas.surface));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "flight_fixture.h"
+#include "support/flight_fixture.h"
 
 namespace {
 

@@ -2,29 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "model/plot_surface.h"
+#include "support/surface_checks.h"
 
 using model::PlotSurface;
 
 namespace {
 
-bool allWhite(const PlotSurface &s)
-{
-    for (int y = 0; y < PlotSurface::Height; ++y)
-        for (int x = 0; x < PlotSurface::Width; ++x)
-            if (s.pixel(x, y) != model::White)
-                return false;
-    return true;
-}
-
 TEST(PlotSurface, StartsWhiteAndClearWhitensEveryPixel)
 {
     PlotSurface s;
-    EXPECT_TRUE(allWhite(s));
+    EXPECT_TRUE(test_support::isBlank(s));
     for (auto [x, y] : {std::pair{0, 0}, {693, 0}, {0, 415}, {693, 415}, {300, 200}})
         s.setPixel(x, y, model::Red);
     EXPECT_EQ(s.pixel(693, 415), model::Red);
     s.clear();
-    EXPECT_TRUE(allWhite(s));
+    EXPECT_TRUE(test_support::isBlank(s));
 }
 
 TEST(PlotSurface, PositionsOffTheSurfaceAreIgnored)
@@ -34,7 +26,7 @@ TEST(PlotSurface, PositionsOffTheSurfaceAreIgnored)
     s.setChangeListener([&] { ++notices; });
     for (auto [x, y] : {std::pair{-1, 10}, {694, 10}, {10, 416}, {10, -1}, {-2147483647 - 1, 0}})
         s.setPixel(x, y, model::Blue);
-    EXPECT_TRUE(allWhite(s));
+    EXPECT_TRUE(test_support::isBlank(s));
     EXPECT_EQ(notices, 0);
 }
 

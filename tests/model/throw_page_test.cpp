@@ -5,20 +5,13 @@
 #include "model/recording_canvas.h"
 #include "model/throw_page.h"
 #include "model/throw_trajectory.h"
+#include "support/surface_checks.h"
+#include "support/throw_curves.h"
 
 namespace {
 
 class ThrowPage : public ::testing::Test {
 protected:
-    bool blank() const
-    {
-        for (int y = 0; y < model::PlotSurface::Height; ++y)
-            for (int x = 0; x < model::PlotSurface::Width; ++x)
-                if (canvas.surface.pixel(x, y) != model::White)
-                    return false;
-        return true;
-    }
-
     const model::NumText num{','};
     model::RecordingCanvas canvas;
     model::PlainThrowPage page{canvas, num};
@@ -29,8 +22,10 @@ TEST_F(ThrowPage, ActivationDrawsThroughTheTrackBarThenLeavesItBlank)
     model::activateThrowPage(page);
     EXPECT_EQ(page.angle, "60");
     EXPECT_EQ(page.trackPosition, 60);
-    EXPECT_EQ(canvas.calls.size(), 48401u); // the 60-degree curve, once
-    EXPECT_TRUE(blank());
+    model::RecordingCanvas sixty;
+    model::PlotThrow("60", sixty, num);
+    EXPECT_EQ(canvas.calls, sixty.calls); // the 60-degree curve, once
+    EXPECT_TRUE(test_support::isBlank(canvas.surface));
 }
 
 TEST_F(ThrowPage, ArrowButtonsAndLeavingTheFieldKeepTheAngleInRange)
@@ -72,19 +67,11 @@ TEST_F(ThrowPage, StartAddsCurvesAndClearWipesThem)
 {
     page.angle = "50";
     model::throwBody(page, num);
-    model::PlotSurface fifty;
-    model::PlotThrow("50", fifty, num);
     page.angle = "30";
     model::throwBody(page, num);
-    model::PlotSurface thirty;
-    model::PlotThrow("30", thirty, num);
-    for (int y = 0; y < model::PlotSurface::Height; ++y)
-        for (int x = 0; x < model::PlotSurface::Width; ++x) {
-            const bool expected = fifty.pixel(x, y) == model::Blue || thirty.pixel(x, y) == model::Blue;
-            ASSERT_EQ(canvas.surface.pixel(x, y) == model::Blue, expected) << x << "," << y;
-        }
+    EXPECT_TRUE(test_support::sameSurface(canvas.surface, test_support::throwCurves({"50", "30"}, num)));
     model::clearThrowArea(page);
-    EXPECT_TRUE(blank());
+    EXPECT_TRUE(test_support::isBlank(canvas.surface));
 }
 
 TEST_F(ThrowPage, TrackBarRedrawsOneCurveAndTheFieldFollows)
@@ -94,10 +81,7 @@ TEST_F(ThrowPage, TrackBarRedrawsOneCurveAndTheFieldFollows)
     page.trackPosition = 45;
     model::changeAngleTrack(page, num);
     EXPECT_EQ(page.angle, "45");
-    model::PlotSurface only45;
-    model::PlotThrow("45", only45, num);
-    EXPECT_TRUE(std::equal(only45.data(), only45.data() + model::PlotSurface::BytesPerLine * model::PlotSurface::Height,
-                           canvas.surface.data()));
+    EXPECT_TRUE(test_support::sameSurface(canvas.surface, test_support::throwCurves({"45"}, num)));
 }
 
 TEST_F(ThrowPage, CheckBoxEnablesTheTrackBar)

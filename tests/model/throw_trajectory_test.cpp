@@ -5,6 +5,7 @@
 
 #include "model/recording_canvas.h"
 #include "model/throw_trajectory.h"
+#include "support/surface_checks.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ TEST(PlotThrow, TwiceIsTheSameAsOnce)
     model::PlotThrow("60", once, comma);
     model::PlotThrow("60", twice, comma);
     model::PlotThrow("60", twice, comma);
-    EXPECT_TRUE(std::equal(once.data(), once.data() + model::PlotSurface::BytesPerLine * model::PlotSurface::Height,
-                           twice.data()));
+    EXPECT_TRUE(test_support::sameSurface(once, twice));
 }
 
 TEST(PlotThrow, TextsThatAreNotWholeNumbersDrawNothing)
