@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QResource>
 
-#include "app/bitmap_decoding.h"
+#include "pictures/bitmap_decoder.h"
 #include "pictures/jpeg_decoder.h"
 
 namespace {
@@ -29,7 +29,7 @@ QImage decodePicture(const QByteArrayView data, const QString &name)
     if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
         return fromRgb(pictures::decodeJpeg(bytes));
     if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return fromRgb(decodeBitmap24(bytes));
+        return fromRgb(pictures::decodeBitmap(bytes));
     throw pictures::PictureError("unknown kind of picture");
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 // Decodes the stored picture with this resource name (":/pictures/..."): the
-// JPEGs through libjpeg, the 24-bit bitmap through decodeBitmap24. Throws
+// JPEGs through libjpeg, the 24-bit bitmap through decodeBitmap. Throws
 // std::runtime_error with a readable message, naming the picture, when it is
 // missing or damaged.
 QImage storedPicture(const QString &resourceName);

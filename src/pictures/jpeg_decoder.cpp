@@ -40,9 +40,8 @@ JumpingErrorManager &managerOf(j_common_ptr info)
 // (level 0 and above) are ignored.
 void failOnWarning(j_common_ptr info, int msgLevel)
 {
-    if (msgLevel < 0) {
+    if (msgLevel < 0)
         failAndJumpBack(info);
-    }
 }
 
 // Each step below calls setjmp itself and holds nothing with a destructor,
@@ -51,9 +50,8 @@ void failOnWarning(j_common_ptr info, int msgLevel)
 
 bool createDecompressor(jpeg_decompress_struct *info, JumpingErrorManager *manager)
 {
-    if (setjmp(manager->jumpBack) != 0) {
+    if (setjmp(manager->jumpBack) != 0)
         return false;
-    }
     jpeg_create_decompress(info);
     return true;
 }
@@ -61,9 +59,8 @@ bool createDecompressor(jpeg_decompress_struct *info, JumpingErrorManager *manag
 bool readHeader(jpeg_decompress_struct *info, JumpingErrorManager *manager, const unsigned char *bytes,
                 unsigned long byteCount)
 {
-    if (setjmp(manager->jumpBack) != 0) {
+    if (setjmp(manager->jumpBack) != 0)
         return false;
-    }
     jpeg_mem_src(info, bytes, byteCount);
     jpeg_read_header(info, TRUE);
     return true;
@@ -71,9 +68,8 @@ bool readHeader(jpeg_decompress_struct *info, JumpingErrorManager *manager, cons
 
 bool startRgbDecompression(jpeg_decompress_struct *info, JumpingErrorManager *manager)
 {
-    if (setjmp(manager->jumpBack) != 0) {
+    if (setjmp(manager->jumpBack) != 0)
         return false;
-    }
     info->out_color_space = JCS_RGB;
     jpeg_start_decompress(info);
     return true;
@@ -82,9 +78,8 @@ bool startRgbDecompression(jpeg_decompress_struct *info, JumpingErrorManager *ma
 bool readAllRows(jpeg_decompress_struct *info, JumpingErrorManager *manager, unsigned char *pixels,
                  std::size_t rowBytes)
 {
-    if (setjmp(manager->jumpBack) != 0) {
+    if (setjmp(manager->jumpBack) != 0)
         return false;
-    }
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = pixels + info->output_scanline * rowBytes;
         jpeg_read_scanlines(info, &row, 1);
@@ -128,33 +123,29 @@ private:
 
 bool isSensibleSide(JDIMENSION side)
 {
-    return side > 0 && side <= static_cast<JDIMENSION>(maxJpegSide);
+    return side > 0 && side <= static_cast<JDIMENSION>(MaxPictureSide);
 }
 
 } // namespace
 
 RgbImage decodeJpeg(std::span<const std::uint8_t> data)
 {
-    if (data.empty()) {
+    if (data.empty())
         throw PictureError("empty JPEG picture: there are no bytes to decode");
-    }
 
     Decompressor decompressor;
     jpeg_decompress_struct *info = decompressor.info();
 
-    if (!readHeader(info, decompressor.manager(), data.data(), static_cast<unsigned long>(data.size()))) {
+    if (!readHeader(info, decompressor.manager(), data.data(), static_cast<unsigned long>(data.size())))
         decompressor.throwLibraryError();
-    }
     if (!isSensibleSide(info->image_width) || !isSensibleSide(info->image_height)) {
         throw PictureError("damaged JPEG picture: declared size " + std::to_string(info->image_width) + " x "
                            + std::to_string(info->image_height) + " is out of range");
     }
-    if (!startRgbDecompression(info, decompressor.manager())) {
+    if (!startRgbDecompression(info, decompressor.manager()))
         decompressor.throwLibraryError();
-    }
-    if (info->output_components != 3) {
+    if (info->output_components != 3)
         throw PictureError("unsupported JPEG picture: cannot be converted to RGB");
-    }
 
     RgbImage image;
     image.width = static_cast<int>(info->output_width);
@@ -162,9 +153,8 @@ RgbImage decodeJpeg(std::span<const std::uint8_t> data)
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
     image.pixels.resize(rowBytes * static_cast<std::size_t>(image.height));
 
-    if (!readAllRows(info, decompressor.manager(), image.pixels.data(), rowBytes)) {
+    if (!readAllRows(info, decompressor.manager(), image.pixels.data(), rowBytes))
         decompressor.throwLibraryError();
-    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Reads the stored JPEG pictures through libjpeg.
 
 #include <cstdint>
 #include <span>
@@ -8,10 +9,6 @@
 #include "pictures/rgb_image.h"
 
 namespace pictures {
-
-// Largest width or height we accept. Our own pictures are tiny; anything
-// bigger is treated as a damaged header rather than a reason to allocate.
-inline constexpr int maxJpegSide = 16384;
 
 // Decodes a complete baseline or progressive JPEG held in memory into RGB.
 // Throws PictureError for an empty, damaged, truncated or absurdly sized

@@ -14,4 +14,9 @@ struct RgbImage {
     std::vector<std::uint8_t> pixels;
 };
 
+// The largest width or height a decoder accepts. Our own pictures are tiny;
+// anything bigger is taken for a damaged header rather than a reason to
+// allocate.
+inline constexpr int MaxPictureSide = 16384;
+
 } // namespace pictures

@@ -15,9 +15,8 @@ inline std::vector<std::uint8_t> readAssetBytes(const std::string &fileName)
 {
     const std::string path = std::string(ZUMBELAT_ASSETS_DIR) + "/" + fileName;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!file)
         throw std::runtime_error("cannot open " + path);
-    }
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -31,8 +31,8 @@ struct Rgb {
 
 // Six flat blocks, three across and two down: a swapped channel, flipped row
 // order or wrong row length each puts a colour in the wrong place.
-constexpr int blockSide = 16;
-constexpr std::array<Rgb, 6> blockColours{{
+constexpr int BlockSide = 16;
+constexpr std::array<Rgb, 6> BlockColours{{
     {255, 0, 0},
     {0, 255, 0},
     {0, 0, 255},
@@ -44,12 +44,12 @@ constexpr std::array<Rgb, 6> blockColours{{
 RgbImage makeColourBlocks()
 {
     RgbImage image;
-    image.width = 3 * blockSide;
-    image.height = 2 * blockSide;
+    image.width = 3 * BlockSide;
+    image.height = 2 * BlockSide;
     image.pixels.resize(static_cast<std::size_t>(image.width * image.height * 3));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const Rgb colour = blockColours[(y / blockSide) * 3 + x / blockSide];
+            const Rgb colour = BlockColours[(y / BlockSide) * 3 + x / BlockSide];
             const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
             image.pixels[at] = static_cast<std::uint8_t>(colour.r);
             image.pixels[at + 1] = static_cast<std::uint8_t>(colour.g);
@@ -61,8 +61,8 @@ RgbImage makeColourBlocks()
 
 Rgb blockCentre(const RgbImage &image, int block)
 {
-    const int x = (block % 3) * blockSide + blockSide / 2;
-    const int y = (block / 3) * blockSide + blockSide / 2;
+    const int x = (block % 3) * BlockSide + BlockSide / 2;
+    const int y = (block / 3) * BlockSide + BlockSide / 2;
     const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
     return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
 }
@@ -72,9 +72,8 @@ std::size_t findMarker(const Bytes &bytes, std::uint8_t marker)
 {
     std::size_t at = 2;
     while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
-        if (bytes[at + 1] == marker) {
+        if (bytes[at + 1] == marker)
             return at;
-        }
         at += 2 + static_cast<std::size_t>(bytes[at + 2] << 8 | bytes[at + 3]);
     }
     ADD_FAILURE() << "marker " << int{marker} << " not found";
@@ -99,12 +98,12 @@ TEST(JpegDecoder, KeepsColoursAndLayoutOfBaselineAndProgressivePictures)
         SCOPED_TRACE(progressive ? "progressive" : "baseline");
         const RgbImage decoded = decodeJpeg(encodeTestJpeg(makeColourBlocks(), {.progressive = progressive}));
 
-        ASSERT_EQ(decoded.width, 3 * blockSide);
-        ASSERT_EQ(decoded.height, 2 * blockSide);
+        ASSERT_EQ(decoded.width, 3 * BlockSide);
+        ASSERT_EQ(decoded.height, 2 * BlockSide);
         ASSERT_EQ(decoded.pixels.size(), static_cast<std::size_t>(decoded.width * decoded.height * 3));
         for (int block = 0; block < 6; ++block) {
             SCOPED_TRACE("block " + std::to_string(block));
-            const Rgb expected = blockColours[block];
+            const Rgb expected = BlockColours[block];
             const Rgb actual = blockCentre(decoded, block);
             EXPECT_NEAR(actual.r, expected.r, 12);
             EXPECT_NEAR(actual.g, expected.g, 12);
@@ -134,9 +133,8 @@ TEST(JpegDecoder, RejectsInputThatIsNoPicture)
     std::mt19937 generator(7);
     std::uniform_int_distribution<int> anyByte(0, 255);
     Bytes garbage(4096);
-    for (auto &byte : garbage) {
+    for (auto &byte : garbage)
         byte = static_cast<std::uint8_t>(anyByte(generator));
-    }
     expectPictureError(garbage);
 
     // The same noise behind a proper start marker gets past the first check.

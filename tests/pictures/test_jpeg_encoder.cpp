@@ -25,12 +25,10 @@ std::vector<std::uint8_t> encodeTestJpeg(const RgbImage &image, JpegEncoding enc
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (encoding.greyscale) {
+    if (encoding.greyscale)
         jpeg_set_colorspace(&info, JCS_GRAYSCALE);
-    }
-    if (encoding.progressive) {
+    if (encoding.progressive)
         jpeg_simple_progression(&info);
-    }
 
     jpeg_start_compress(&info, TRUE);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;

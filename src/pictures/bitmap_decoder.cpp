@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/bitmap_decoding.h"
+#include "pictures/bitmap_decoder.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "pictures/picture_error.h"
-
+namespace pictures {
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t InfoHeaderSize = 40;
-// The same bound as the JPEG reader's: a larger side means a damaged header.
-constexpr long long MaxSide = 16384;
 
 std::uint32_t read32(std::span<const std::uint8_t> data, std::size_t at)
 {
@@ -26,12 +23,12 @@ std::uint16_t read16(std::span<const std::uint8_t> data, std::size_t at)
 
 [[noreturn]] void fail(const std::string &why)
 {
-    throw pictures::PictureError("bitmap: " + why);
+    throw PictureError("bitmap: " + why);
 }
 
 } // namespace
 
-pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data)
+RgbImage decodeBitmap(std::span<const std::uint8_t> data)
 {
     if (data.size() < FileHeaderSize + InfoHeaderSize)
         fail("the stream is too short for the headers");
@@ -51,14 +48,14 @@ pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data)
         fail("compressed bitmaps are not read");
 
     const long long height = std::llabs(static_cast<long long>(storedHeight));
-    if (width <= 0 || height == 0 || width > MaxSide || height > MaxSide)
+    if (width <= 0 || height == 0 || width > MaxPictureSide || height > MaxPictureSide)
         fail("impossible size " + std::to_string(width) + " x " + std::to_string(storedHeight));
     const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     if (pixelOffset < FileHeaderSize + infoSize || pixelOffset > data.size()
         || (data.size() - pixelOffset) / rowBytes < static_cast<std::size_t>(height))
         fail("the stream ends before the last row of pixels");
 
-    pictures::RgbImage image;
+    RgbImage image;
     image.width = width;
     image.height = static_cast<int>(height);
     image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
@@ -77,3 +74,5 @@ pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data)
     }
     return image;
 }
+
+} // namespace pictures

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <span>
 
+#include "pictures/picture_error.h"
 #include "pictures/rgb_image.h"
 
+namespace pictures {
+
 // Accepts a complete, uncompressed 24-bit bitmap, its rows stored bottom-up
-// or top-down; anything else throws pictures::PictureError saying what is
-// wrong with it.
-pictures::RgbImage decodeBitmap24(std::span<const std::uint8_t> data);
+// or top-down; anything else throws PictureError saying what is wrong with it.
+RgbImage decodeBitmap(std::span<const std::uint8_t> data);
+
+} // namespace pictures
