@@ -211,8 +211,9 @@ TEST(FlightTicks, LowestHeightNeverDrawsTheLoad)
     ASSERT_EQ(ticks.size(), 129u);
     for (const auto &t : ticks) {
         EXPECT_TRUE(reds(t).empty());
-        if (!t.points.empty())
+        if (!t.points.empty()) {
             EXPECT_EQ(t.points.front().y, 425);
+        }
     }
     EXPECT_FALSE(f.canvas.surface.takeChanged());
 }
