@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the number-text fuzzer with clang's libFuzzer and runs it for a while.
+# Builds the number-text fuzzer (tests/fuzz, with clang's libFuzzer) and runs
+# it for a while over a copy of the stored corpus.
 # usage: scripts/fuzz.sh [--seconds N] [--work DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,7 +16,6 @@ while [ $# -gt 0 ]; do
 done
 mkdir -p "$work/corpus"
 cp -n "$root"/tests/fuzz/corpus/* "$work/corpus/" 2>/dev/null || true
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I "$root/src" "$root/tests/fuzz/num_text_fuzz.cpp" "$root/src/model/num_text.cpp" \
-    -o "$work/num_text_fuzz"
-cd "$work" && ./num_text_fuzz -max_total_time="$seconds" -max_len=64 -print_final_stats=1 "$work/corpus" 2>&1 | tail -n 12
+cmake -S "$root/tests/fuzz" -B "$work/build" -DCMAKE_CXX_COMPILER="$(command -v clang++)" >/dev/null
+cmake --build "$work/build" >/dev/null
+cd "$work" && ./build/num_text_fuzz -max_total_time="$seconds" -max_len=64 -print_final_stats=1 "$work/corpus" 2>&1 | tail -n 12
