@@ -15,7 +15,7 @@ case "$purpose" in
 run) ;;
 test)
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               dpkg-dev desktop-file-utils qt6-base-private-dev
+               dpkg-dev desktop-file-utils qt6-base-private-dev time
                lintian appstream)
     # A real screen reader, run headless against the window by the
     # accessibility check: Orca on the AT-SPI bus of a private session.

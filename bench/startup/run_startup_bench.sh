@@ -10,7 +10,7 @@ build="${1:-$root/build}"
 runs="${2:-21}"
 probe="$build/bench/startup/startup_probe"
 reference="$build/bench/startup/startup_reference"
-[ -x /usr/bin/time ] || { apt-get update -qq && apt-get install -y -qq time; }
+[ -x /usr/bin/time ] || { echo "no /usr/bin/time: run scripts/install-deps.sh test" >&2; exit 1; }
 
 source "$root/scripts/lib/xvfb.sh"
 start_xvfb
