@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The leak and memory check: runs the whole program offscreen through its
-# scripted session (tests/leak) under valgrind's memcheck and fails on any
-# memory error (invalid read or write, use of an uninitialised value, bad
-# free) and on any block definitely or indirectly lost at exit. Blocks still
-# reachable at exit and "possibly lost" ones are not counted.
+# scripted session (tests/leak) under valgrind's memcheck.
+#
+# The rule: the check fails on any memory error (invalid read or write, use
+# of an uninitialised value, bad free) and on any block lost at exit, whether
+# definitely, indirectly or possibly lost. Only blocks still reachable at exit
+# (what the toolkit keeps until the process ends) are not counted.
 #
 # Usage: scripts/leak-check.sh BUILD_DIR
 #   BUILD_DIR  a CMake build folder of this project with the target
@@ -27,7 +29,7 @@ if [ ! -x "$session" ]; then
     exit 2
 fi
 if ! command -v valgrind > /dev/null; then
-    echo "FAIL: valgrind is not installed (apt-get install valgrind)" >&2
+    echo "FAIL: valgrind is not installed (scripts/install-deps.sh test installs it)" >&2
     exit 2
 fi
 
@@ -39,8 +41,8 @@ started=$SECONDS
 QT_QPA_PLATFORM=offscreen valgrind \
     --tool=memcheck \
     --leak-check=full \
-    --show-leak-kinds=definite,indirect \
-    --errors-for-leak-kinds=definite,indirect \
+    --show-leak-kinds=definite,indirect,possible \
+    --errors-for-leak-kinds=definite,indirect,possible \
     --error-exitcode=$MEMCHECK_ERRORS \
     --suppressions="$root/tests/leak/qt.supp" \
     --gen-suppressions=all \
@@ -50,7 +52,7 @@ QT_QPA_PLATFORM=offscreen valgrind \
 status=$?
 elapsed=$((SECONDS - started))
 
-grep -E "definitely lost:|indirectly lost:|ERROR SUMMARY:" "$log" | sed 's/^==[0-9]*== *//'
+grep -E "definitely lost:|indirectly lost:|possibly lost:|ERROR SUMMARY:" "$log" | sed 's/^==[0-9]*== *//'
 case $status in
     0)
         echo "PASS: no memory error, nothing lost (${elapsed} s)"
