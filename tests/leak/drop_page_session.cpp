@@ -8,9 +8,11 @@
 
 #include "app/error_box.h"
 #include "app/f_main.h"
-#include "model/canvas.h"
+#include "model/drop_page.h"
 #include "session_driver.h"
 #include "session_steps.h"
+#include "support/flight_fixture.h"
+#include "support/surface_checks.h"
 #include "window_test_support.h"
 
 namespace {
@@ -24,7 +26,20 @@ QTimer &flightTimer(const TF_main &window)
     return *control<QTimer>(window, "Timer1");
 }
 
-bool fly(SessionDriver &session, const std::function<bool()> &duringTheFlight)
+// The session's flight as the model alone flies it: speed "2" from the home
+// position at the top height, through the tail pass at its last moving tick.
+struct ExpectedFlight {
+    ExpectedFlight() : flight(0, "2")
+    {
+        flight.start();
+        end = flight.run().back();
+    }
+    Flight flight;
+    TickRecord end;
+};
+
+// Flies to the stop point; the readouts must end as the model's flight ends.
+bool fly(SessionDriver &session, const ExpectedFlight &expected, const std::function<bool()> &duringTheFlight)
 {
     TF_main &window = session.window();
     QTimer &timer = flightTimer(window);
@@ -34,13 +49,17 @@ bool fly(SessionDriver &session, const std::function<bool()> &duringTheFlight)
     if (!duringTheFlight())
         return false;
     return session.waitUntil([&] { return !timer.isActive(); }, FlightTimeoutMs, QStringLiteral("the flight to end"))
-           // Tick 128 of a flight at "2" from the home position, height 400.
-           && session.expectText("Label1", QStringLiteral("685")) && session.expectText("Label2", QStringLiteral("164"))
-           && session.expectText("Label5", QStringLiteral("616"))
-           && session.expect(window.dropSurface().pixel(616, 258) == model::Red,
-                             QStringLiteral("no red point at (616, 258)"))
+           && session.expectText("Label1", QString::fromStdString(expected.end.label1))
+           && session.expectText("Label2", QString::fromStdString(expected.end.label2))
+           && session.expectText("Label5", QString::fromStdString(expected.end.label5))
            && session.expect(control<QPushButton>(window, "BitBtn2")->isEnabled(),
                              QStringLiteral("the clear button stayed disabled after the flight"));
+}
+
+bool expectReadout(SessionDriver &session, const model::MouseReadout &readout)
+{
+    return session.expectText("Label10", QString::fromStdString(readout.x))
+           && session.expectText("Label11", QString::fromStdString(readout.y));
 }
 
 } // namespace
@@ -49,7 +68,12 @@ bool flyOnTheDropPage(SessionDriver &session)
 {
     TF_main &window = session.window();
     auto *speed = control<QLineEdit>(window, "Edit1");
-    if (!session.typeInto(*speed, QStringLiteral("2")) || !fly(session, [] { return true; }))
+    const ExpectedFlight expected;
+    if (!session.typeInto(*speed, QStringLiteral("2")) || !fly(session, expected, [] { return true; })
+        || !session.expect(test_support::sameSurface(window.dropSurface(), expected.flight.canvas.surface),
+                           QString::fromStdString(
+                               "the drawing is not the model's flight: "
+                               + test_support::firstDifference(window.dropSurface(), expected.flight.canvas.surface))))
         return false;
 
     // Back home, and once more with a speed that is not a number typed while
@@ -58,7 +82,7 @@ bool flyOnTheDropPage(SessionDriver &session)
     session.click(*control<QPushButton>(window, "BitBtn2"));
     if (!session.expect(airplane->x() == 45, QStringLiteral("the clear button did not bring the aircraft home")))
         return false;
-    const bool flown = fly(session, [&] {
+    const bool flown = fly(session, expected, [&] {
         return session.waitUntil([&] { return airplane->x() > 45; }, FlightTimeoutMs,
                                  QStringLiteral("the aircraft to move"))
                && session.typeInto(*speed, QStringLiteral("ab"))
@@ -67,16 +91,20 @@ bool flyOnTheDropPage(SessionDriver &session)
                // Typed at once, before the next tick: this flight shows one box.
                && session.typeOver(*speed, QStringLiteral("2"));
     });
+    // The failing tick drew no red point, so this flight's drawing lies within
+    // the model's.
     if (!flown
         || !session.expect(!window.errors().openBox() && !QApplication::activeModalWidget(),
-                           QStringLiteral("another error box opened after the speed was typed again")))
+                           QStringLiteral("another error box opened after the speed was typed again"))
+        || !session.expect(test_support::holdsDrawing(expected.flight.canvas.surface, window.dropSurface()),
+                           QStringLiteral("the second flight drew outside the model's flight")))
         return false;
 
     session.click(*control<QPushButton>(window, "BitBtn2"));
-    if (!session.expect(window.dropSurface().pixel(616, 258) != model::Red,
+    if (!session.expect(test_support::isBlank(window.dropSurface()),
                         QStringLiteral("the clear button left the drawing")))
         return false;
 
     QTest::mouseMove(control<QWidget>(window, "Image2"), QPoint(100, 121));
-    return session.expectText("Label10", QStringLiteral("100")) && session.expectText("Label11", QStringLiteral("300"));
+    return expectReadout(session, model::flightAreaReadout(100, 121));
 }

@@ -9,17 +9,38 @@
 #include "app/decimal_separator.h"
 #include "app/f_main.h"
 #include "app/page_control.h"
-#include "model/canvas.h"
+#include "model/plain_pages.h"
+#include "model/throw_page.h"
 #include "session_driver.h"
 #include "session_steps.h"
+#include "support/surface_checks.h"
+#include "support/throw_curves.h"
 #include "window_test_support.h"
 
 namespace {
 
-// The apexes of two curves: 45 degrees at (140, 315), 30 degrees at (121, 375).
-bool apexDrawn(TF_main &window, QPoint apex)
+const model::NumText &windowNumbers()
 {
-    return window.throwSurface().pixel(apex.x(), apex.y()) == model::Blue;
+    static const model::NumText num(decimalSeparatorOf(QLocale::system()));
+    return num;
+}
+
+// Whether the drawing holds the curve of this angle, as PlotThrow draws it.
+bool curveDrawn(TF_main &window, const char *angle)
+{
+    return test_support::holdsDrawing(window.throwSurface(), test_support::throwCurves({angle}, windowNumbers()));
+}
+
+// The angle field after leaving it with `typed` and pressing ">", as the
+// model's handlers leave it.
+QString afterLeavingAndStepUp(const char *typed)
+{
+    model::PlotSurface surface;
+    model::PlainThrowPage page(surface, windowNumbers());
+    page.angle = typed;
+    model::leaveAngleField(page, windowNumbers());
+    model::stepAngleUp(page, windowNumbers());
+    return QString::fromStdString(page.angle);
 }
 
 bool throwAt(SessionDriver &session, const QString &angle)
@@ -49,21 +70,19 @@ bool throwOnTheThrowPage(SessionDriver &session)
         || !session.expectText("Edit2", QStringLiteral("60")))
         return false;
 
-    const QPoint apex45(140, 315);
-    const QPoint apex30(121, 375);
     if (!throwAt(session, QStringLiteral("45"))
-        || !session.expect(apexDrawn(window, apex45), QStringLiteral("no 45-degree curve"))
+        || !session.expect(curveDrawn(window, "45"), QStringLiteral("no 45-degree curve"))
         || !throwAt(session, QStringLiteral("30"))
-        || !session.expect(apexDrawn(window, apex45) && apexDrawn(window, apex30),
+        || !session.expect(curveDrawn(window, "45") && curveDrawn(window, "30"),
                            QStringLiteral("the 30-degree curve did not join the 45-degree one")))
         return false;
 
     if (!stepAngle(session, "BitBtn6", QStringLiteral("31")) || !stepAngle(session, "BitBtn5", QStringLiteral("30"))
         || !stepAngle(session, "BitBtn5", QStringLiteral("29")))
         return false;
-    // Leaving the field brings 95 down to 89 before ">" steps past it and back.
+    // Leaving the field brings 95 into the range before ">" steps.
     if (!session.typeInto(*control<QLineEdit>(window, "Edit2"), QStringLiteral("95"))
-        || !stepAngle(session, "BitBtn6", QStringLiteral("89")))
+        || !stepAngle(session, "BitBtn6", afterLeavingAndStepUp("95")))
         return false;
 
     // A click into the track bar's groove under the handle moves it a page,
@@ -73,7 +92,7 @@ bool throwOnTheThrowPage(SessionDriver &session)
     QTest::keyClick(track, Qt::Key_Down);
     if (!session.expect(track->value() != 60, QStringLiteral("the track bar did not move"))
         || !session.expectText("Edit2", QString::number(track->value()))
-        || !session.expect(!apexDrawn(window, apex30), QStringLiteral("the track bar did not clear the drawing")))
+        || !session.expect(!curveDrawn(window, "30"), QStringLiteral("the track bar did not clear the drawing")))
         return false;
 
     auto *live = control<QCheckBox>(window, "CheckBox1");
@@ -85,19 +104,22 @@ bool throwOnTheThrowPage(SessionDriver &session)
         return false;
 
     QTest::mouseMove(control<QWidget>(window, "Image4"), QPoint(0, 5));
-    if (!session.expectText("Label20", QStringLiteral("5")) || !session.expectText("Label19", QStringLiteral("430")))
+    const model::MouseReadout readout = model::throwAreaReadout(0, 5);
+    if (!session.expectText("Label20", QString::fromStdString(readout.x))
+        || !session.expectText("Label19", QString::fromStdString(readout.y)))
         return false;
 
     // A fraction passes the field but not the start button.
     const QString fraction
         = QStringLiteral("45") + QLatin1Char(decimalSeparatorOf(QLocale::system())) + QStringLiteral("5");
     if (!throwAt(session, QStringLiteral("45"))
-        || !session.expect(apexDrawn(window, apex45), QStringLiteral("no 45-degree curve after the track bar"))
+        || !session.expect(curveDrawn(window, "45"), QStringLiteral("no 45-degree curve after the track bar"))
         || !throwAt(session, fraction)
         || !session.closeErrorBox(QStringLiteral("'%1' is not a valid integer value.").arg(fraction),
                                   SessionDriver::BoxClosing::ClickOk))
         return false;
 
     session.click(*control<QPushButton>(window, "BitBtn4"));
-    return session.expect(!apexDrawn(window, apex45), QStringLiteral("the clear button left the drawing"));
+    return session.expect(test_support::isBlank(window.throwSurface()),
+                          QStringLiteral("the clear button left the drawing"));
 }
