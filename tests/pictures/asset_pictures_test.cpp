@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "asset_bytes.h"
@@ -31,11 +33,40 @@ bool isNearWhite(const Rgb &pixel)
     return pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235;
 }
 
+std::array<Rgb, 4> cornersOf(const RgbImage &image)
+{
+    const int lastX = image.width - 1;
+    const int lastY = image.height - 1;
+    return {pixelAt(image, 0, 0), pixelAt(image, lastX, 0), pixelAt(image, 0, lastY), pixelAt(image, lastX, lastY)};
+}
+
+// The stored pictures, each through the decoder the program reads it with.
+RgbImage decodeAsset(const std::string &name)
+{
+    const std::vector<std::uint8_t> bytes = readAssetBytes(name);
+    return name.ends_with(".bmp") ? decodeBitmap(bytes) : decodeJpeg(bytes);
+}
+
+TEST(AssetPictures, DecodeToTheirSizes)
+{
+    const struct {
+        const char *name;
+        int width, height;
+    } assets[] = {
+        {"ground.jpg", 728, 65},
+        {"airplane.bmp", 55, 23},
+        {"gun.jpg", 62, 45},
+    };
+    for (const auto &asset : assets) {
+        const RgbImage image = decodeAsset(asset.name);
+        EXPECT_EQ(image.width, asset.width) << asset.name;
+        EXPECT_EQ(image.height, asset.height) << asset.name;
+    }
+}
+
 TEST(AssetPictures, GroundIsGrassWhoseTopFadesIntoWhite)
 {
-    const RgbImage ground = decodeJpeg(readAssetBytes("ground.jpg"));
-    ASSERT_EQ(ground.width, 728);
-    ASSERT_EQ(ground.height, 65);
+    const RgbImage ground = decodeAsset("ground.jpg");
 
     // The strip sits under a white sky, so its whole top row must be white.
     for (int x = 0; x < ground.width; ++x) {
@@ -53,14 +84,9 @@ TEST(AssetPictures, GroundIsGrassWhoseTopFadesIntoWhite)
 
 TEST(AssetPictures, GunIsDrawnOnWhite)
 {
-    const RgbImage gun = decodeJpeg(readAssetBytes("gun.jpg"));
-    ASSERT_EQ(gun.width, 62);
-    ASSERT_EQ(gun.height, 45);
-
-    const int lastX = gun.width - 1;
-    const int lastY = gun.height - 1;
-    for (const auto &[x, y] : {std::pair{0, 0}, {lastX, 0}, {0, lastY}, {lastX, lastY}})
-        EXPECT_TRUE(isNearWhite(pixelAt(gun, x, y))) << "corner " << x << "," << y;
+    const RgbImage gun = decodeAsset("gun.jpg");
+    for (const Rgb &corner : cornersOf(gun))
+        EXPECT_TRUE(isNearWhite(corner)) << corner.r << "," << corner.g << "," << corner.b;
     int darkPixels = 0;
     for (int y = 0; y < gun.height; ++y) {
         for (int x = 0; x < gun.width; ++x) {
@@ -71,18 +97,12 @@ TEST(AssetPictures, GunIsDrawnOnWhite)
     EXPECT_GT(darkPixels, gun.width * gun.height / 10) << "the gun itself is missing";
 }
 
-TEST(AssetPictures, AirplaneIsATwentyFourBitBitmapFacingRight)
+TEST(AssetPictures, AirplaneFacesRightOnWhite)
 {
-    const RgbImage airplane = decodeBitmap(readAssetBytes("airplane.bmp"));
-    ASSERT_EQ(airplane.width, 55);
-    ASSERT_EQ(airplane.height, 23);
-
-    const int lastX = airplane.width - 1;
-    const int lastY = airplane.height - 1;
-    for (const auto &[x, y] : {std::pair{0, 0}, {lastX, 0}, {0, lastY}, {lastX, lastY}}) {
-        const Rgb corner = pixelAt(airplane, x, y);
-        EXPECT_TRUE(corner.r == 255 && corner.g == 255 && corner.b == 255) << "corner " << x << "," << y;
-    }
+    const RgbImage airplane = decodeAsset("airplane.bmp");
+    for (const Rgb &corner : cornersOf(airplane))
+        EXPECT_TRUE(corner.r == 255 && corner.g == 255 && corner.b == 255)
+            << corner.r << "," << corner.g << "," << corner.b;
 
     // The only bluish part is the cockpit window, which sits near the nose.
     int windowPixels = 0;
