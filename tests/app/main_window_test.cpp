@@ -22,6 +22,7 @@
 #include "app/text_scaling.h"
 #include "app/up_down_spinner.h"
 #include "app/window_placement.h"
+#include "resolved_face.h"
 #include "window_test_main.h"
 #include "window_test_support.h"
 
@@ -255,9 +256,9 @@ void MainWindowTest::whiteBackgroundAndWindowFont()
     showAndWait(window);
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 255));
     // The semi-condensed face of DejaVu Sans, named outright.
-    const QFontInfo face(window.font());
-    QCOMPARE(face.family(), QStringLiteral("DejaVu Sans Condensed"));
-    QCOMPARE(face.styleName(), QStringLiteral("Condensed"));
+    const ResolvedFace face = resolvedFace(window.font());
+    QCOMPARE(face.family, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(face.style, QStringLiteral("Condensed"));
     QCOMPARE(window.font().pixelSize(), 10);
 
     // The pages show the window's white, left of the drawing area and below it.
@@ -327,8 +328,9 @@ void MainWindowTest::controls()
     QCOMPARE(widget->statusTip(), QString::fromUtf8(expected.hint));
     // The status bar has the regular face, every other control the window's
     // semi-condensed one.
-    const QString family = widget->inherits("StatusBar") ? "DejaVu Sans" : "DejaVu Sans Condensed";
-    QCOMPARE(QFontInfo(widget->font()).family(), family);
+    const ResolvedFace face = resolvedFace(widget->font());
+    QCOMPARE(face.family, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(face.style.startsWith(QLatin1String("Condensed")), !widget->inherits("StatusBar"));
     QCOMPARE(widget->font().pixelSize(), expected.fontPixels);
     QCOMPARE(widget->font().bold(), expected.bold);
     if (expected.foreground.isValid())

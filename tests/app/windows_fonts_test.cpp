@@ -14,6 +14,7 @@
 
 #include "app/f_main.h"
 #include "app/status_bar.h"
+#include "resolved_face.h"
 #include "window_test_main.h"
 
 namespace {
@@ -45,12 +46,12 @@ qreal designAdvance(const QString &file, int pixelSize)
 // The font resolves to the expected shipped face and draws at its width.
 void expectShippedFace(const QFont &font, const QStringList &styles, const QString &where)
 {
-    const QFontInfo info(font);
-    const QString found = where + u' ' + info.family() + u' ' + info.styleName();
-    QVERIFY2(info.family() == QLatin1String("DejaVu Sans"), qPrintable(found));
-    QVERIFY2(styles.contains(info.styleName()), qPrintable(found));
+    const ResolvedFace face = resolvedFace(font);
+    const QString found = where + u' ' + face.family + u' ' + face.style;
+    QVERIFY2(face.family == QLatin1String("DejaVu Sans"), qPrintable(found));
+    QVERIFY2(styles.contains(face.style), qPrintable(found));
     const qreal drawn = QFontMetricsF(font).horizontalAdvance(Text);
-    const qreal design = designAdvance(shippedFile(info.styleName()), info.pixelSize());
+    const qreal design = designAdvance(shippedFile(face.style), QFontInfo(font).pixelSize());
     // Hinting moves a glyph's width by a fraction of a pixel, not by an eighth.
     QVERIFY2(qAbs(drawn - design) < 0.03 * design,
              qPrintable(QStringLiteral("%1: %2 px drawn, %3 px in the face").arg(found).arg(drawn).arg(design)));
