@@ -2,6 +2,7 @@
 #include "app/typeface.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -21,9 +22,15 @@ QFont typeface(const QStringList &families, QFont::Stretch stretch)
 
 QFont controlTypeface()
 {
-    // The family of their own first: where that name exists (Windows), the
-    // plain family holds only the regular faces, which would otherwise win.
-    return typeface({Family + QStringLiteral(" Condensed"), Family}, QFont::SemiCondensed);
+    // Where the semi-condensed faces have a family of their own, that family
+    // is asked for at no particular width: Windows' font list files them as
+    // normal width, and a request for the semi-condensed width would squeeze
+    // them once more. FreeType's own database (offscreen on Windows) knows
+    // them only under the plain family, at their width.
+    const QString condensedFamily = Family + QStringLiteral(" Condensed");
+    if (QFontDatabase::hasFamily(condensedFamily))
+        return typeface({condensedFamily}, QFont::AnyStretch);
+    return typeface({Family}, QFont::SemiCondensed);
 }
 
 QFont statusBarTypeface()

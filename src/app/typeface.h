@@ -8,10 +8,10 @@
 // The window and its controls use the semi-condensed faces, whose widths the
 // stored label sizes were made for; the status bar uses the regular face.
 // Font databases file the semi-condensed faces differently: fontconfig under
-// the family "DejaVu Sans" at a semi-condensed width (and under "DejaVu Sans
-// Condensed" as a second name), Windows under "DejaVu Sans Condensed" alone.
-// Both names are asked for, so the faces are found whether the system has
-// them installed or the program registers them itself.
+// the family "DejaVu Sans" at a semi-condensed width and under "DejaVu Sans
+// Condensed" as a second name, Windows' font list under "DejaVu Sans
+// Condensed" alone, FreeType's own database under "DejaVu Sans" alone; the
+// request is made to find them in each.
 //
 // Only the family and width are set here; sizes come from the stored layout.
 
