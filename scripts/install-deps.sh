@@ -67,6 +67,12 @@ if [ ${#missing[@]} -gt 0 ] || [ -n "${missing_sources:-}" ]; then
     [ ${#missing[@]} -gt 0 ] && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The Ukrainian locale: the screen reader check speaks in it, and the number
+# texts' test needs a C library locale whose decimal separator is a comma.
+if [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^uk_UA\.utf-\?8$'; then
+    $sudo localedef -i uk_UA -f UTF-8 uk_UA.UTF-8
+fi
+
 if [ "$purpose" = windows ]; then
     # std::thread and std::mutex need the posix-threads flavour of mingw-w64.
     $sudo update-alternatives --set x86_64-w64-mingw32-gcc /usr/bin/x86_64-w64-mingw32-gcc-posix >/dev/null

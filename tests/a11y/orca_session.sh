@@ -30,13 +30,8 @@ if [ -z "${inside:-}" ]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-    # Ukrainian, as the pupil hears it; built privately when the system
-    # lacks the locale.
-    if ! locale -a 2>/dev/null | grep -qi '^uk_UA\.utf-\?8$'; then
-        mkdir -p "$work/locale"
-        localedef -i uk_UA -f UTF-8 "$work/locale/uk_UA.UTF-8" 2>/dev/null || true
-        export LOCPATH="$work/locale"
-    fi
+    # Ukrainian, as the pupil hears it (scripts/install-deps.sh test makes
+    # the locale).
     export LANG=uk_UA.UTF-8 LANGUAGE=uk LC_ALL=uk_UA.UTF-8 2>/dev/null
 
     # Speech goes to a null sound device: speech-dispatcher stalls Orca when
