@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/announcer.h"
-#include "app/f_main.h"
+#include "app/window_placement.h"
 #include "model/plot_surface.h"
 #include "ui_f_main.h"
 
@@ -18,7 +18,7 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-DropPageControls::DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
+DropPageControls::DropPageControls(QWidget &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
                                    Announcer &announcer)
     : window_(window), form_(form), timer_(timer), surface_(surface), announcer_(announcer)
 {
@@ -168,5 +168,5 @@ model::Canvas &DropPageControls::surface()
 
 int DropPageControls::outerWidth() const
 {
-    return window_.outerWidth();
+    return ::outerWidth(window_);
 }

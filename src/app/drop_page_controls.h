@@ -13,7 +13,6 @@ class Announcer;
 class QTimer;
 class QWidget;
 class ReadoutLabel;
-class TF_main;
 namespace Ui {
 class TF_main;
 }
@@ -23,7 +22,7 @@ class PlotSurface;
 
 class DropPageControls final : public model::DropPageView {
 public:
-    DropPageControls(TF_main &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
+    DropPageControls(QWidget &window, Ui::TF_main &form, QTimer &timer, model::PlotSurface &surface,
                      Announcer &announcer);
 
     int airplaneLeft() const override;
@@ -61,7 +60,7 @@ private:
     // The flight's four readouts, in the order the keyboard reaches them.
     std::array<ReadoutLabel *, 4> flightReadouts() const;
 
-    TF_main &window_;
+    QWidget &window_;
     Ui::TF_main &form_;
     QTimer &timer_;
     model::PlotSurface &surface_;

@@ -78,9 +78,8 @@ TF_main::TF_main(std::optional<int> textHeight, QWidget *parent)
     }
 
     form_->PageControl1->setFocus();
-    // Placed by its outer size with the classic frame, like W: the frame the
-    // window manager will draw is not known before the window is shown.
-    move(desktopCentre(screen()->virtualGeometry(), QSize(outerWidth(), height() + 2 * ClassicFrame)));
+    // Placed by its outer size with the classic frame, the size W is part of.
+    move(desktopCentre(screen()->virtualGeometry(), outerSize(*this)));
 }
 
 TF_main::~TF_main()
@@ -92,11 +91,6 @@ TF_main::~TF_main()
     delete edit2ExitWatcher_;
     form_->Image2->setSurface(nullptr);
     form_->Image4->setSurface(nullptr);
-}
-
-int TF_main::outerWidth() const
-{
-    return width() + 2 * ClassicFrame;
 }
 
 void TF_main::wireHandlers()

@@ -35,14 +35,6 @@ public:
     explicit TF_main(int textHeight, QWidget *parent = nullptr);
     ~TF_main() override;
 
-    // W, the outer width the flight is measured against: the client width
-    // plus the 3-pixel frame of a classic single border on each side, whatever
-    // frame the window manager really draws, so every desktop flies the same.
-    int outerWidth() const;
-
-    // The frame of a classic single border, in pixels.
-    static constexpr int ClassicFrame = 3;
-
     model::PlotSurface &dropSurface() { return dropSurface_; }
     model::PlotSurface &throwSurface() { return throwSurface_; }
     const model::FlightState &flightState() const { return flight_; }

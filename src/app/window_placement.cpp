@@ -3,6 +3,18 @@
 
 #include <algorithm>
 
+#include <QWidget>
+
+QSize outerSize(const QWidget &window)
+{
+    return window.size() + QSize(2 * ClassicFrame, 2 * ClassicFrame);
+}
+
+int outerWidth(const QWidget &window)
+{
+    return outerSize(window).width();
+}
+
 QPoint desktopCentre(const QRect &desktop, const QSize &window)
 {
     const int left = std::max(0, (desktop.width() - window.width()) / 2);

@@ -126,7 +126,7 @@ void LayoutRulesTest::scaledLayoutKeepsHandlerConstants()
 {
     TF_main window(26);
     // W grows with the client area; the classic frame is a handler constant.
-    QCOMPARE(window.outerWidth(), 1452 + 6);
+    QCOMPARE(outerWidth(window), 1452 + 6);
 }
 
 // clang-format off

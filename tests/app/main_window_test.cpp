@@ -245,9 +245,9 @@ void MainWindowTest::placedInTheMiddleOfTheDesktop()
 void MainWindowTest::outerWidthAddsTheClassicFrame()
 {
     TF_main window;
-    QCOMPARE(window.outerWidth(), 732);
+    QCOMPARE(outerWidth(window), 732);
     showAndWait(window);
-    QCOMPARE(window.outerWidth(), 732);
+    QCOMPARE(outerWidth(window), 732);
 }
 
 void MainWindowTest::whiteBackgroundAndWindowFont()

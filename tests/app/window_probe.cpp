@@ -15,6 +15,7 @@
 #include "app/application_setup.h"
 #include "app/f_main.h"
 #include "app/readout_label.h"
+#include "app/window_placement.h"
 #include "model/canvas.h"
 #include "window_test_support.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "sans-serif: " << QRawFont::fromFont(sansSerif).familyName() << '\n'
         << "client: " << window.width() << 'x' << window.height() << '\n'
-        << "W: " << window.outerWidth() << '\n'
+        << "W: " << outerWidth(window) << '\n'
         << "Label4: " << control<ReadoutLabel>(window, "Label4")->text() << '\n'
         << "pixel-ratio: " << window.devicePixelRatio() << '\n'
         << "point: " << footprintOfOnePoint(window) << '\n'
