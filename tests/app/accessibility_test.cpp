@@ -22,8 +22,8 @@
 #include "app/f_main.h"
 #include "app/page_control.h"
 #include "app/readout_label.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/field_exit_watcher.h"
 #include "app/track_bar.h"
 #include "app/up_down_spinner.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "app/up_down_spinner.h"
 #include "model/plot_surface.h"
 #include "support/flight_fixture.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

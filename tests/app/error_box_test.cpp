@@ -11,8 +11,8 @@
 
 #include "app/error_box.h"
 #include "app/f_main.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 class ErrorBoxTest : public QObject {
     Q_OBJECT

@@ -16,8 +16,8 @@
 #include "app/page_control.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

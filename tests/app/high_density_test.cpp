@@ -9,8 +9,8 @@
 #include "app/picture_box.h"
 #include "model/canvas.h"
 #include "model/plot_surface.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/status_bar.h"
 #include "app/text_scaling.h"
 #include "app/window_placement.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 class LayoutRulesTest : public QObject {
     Q_OBJECT

@@ -22,9 +22,9 @@
 #include "app/text_scaling.h"
 #include "app/up_down_spinner.h"
 #include "app/window_placement.h"
-#include "resolved_face.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/resolved_face.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/picture_box.h"
 #include "app/picture_loading.h"
 #include "pictures/picture_error.h"
-#include "window_test_main.h"
+#include "support/window_test_main.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "app/f_main.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 class QtTextsTest : public QObject {
     Q_OBJECT

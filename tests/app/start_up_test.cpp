@@ -10,8 +10,8 @@
 #include "app/f_main.h"
 #include "app/readout_label.h"
 #include "model/plot_surface.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "app/track_bar.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
-#include "window_test_main.h"
-#include "window_test_support.h"
+#include "support/window_test_main.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/readout_label.h"
 #include "app/window_placement.h"
 #include "model/canvas.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "app/f_main.h"
 #include "app/status_bar.h"
-#include "resolved_face.h"
-#include "window_test_main.h"
+#include "support/resolved_face.h"
+#include "support/window_test_main.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "session_steps.h"
 #include "support/flight_fixture.h"
 #include "support/surface_checks.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 namespace {
 

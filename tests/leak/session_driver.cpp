@@ -12,7 +12,7 @@
 
 #include "app/error_box.h"
 #include "app/f_main.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 SessionDriver::SessionDriver(TF_main &window) : window_(window) {}
 

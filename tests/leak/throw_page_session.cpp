@@ -15,7 +15,7 @@
 #include "session_steps.h"
 #include "support/surface_checks.h"
 #include "support/throw_curves.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small helpers shared by the window tests.
+// Small helpers shared by the window tests and the leak check's session:
+// controls by name, an idle event loop, a slider's handle.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
