@@ -84,6 +84,7 @@ void ControlsTest::trackBarKeys_data()
     QTest::newRow("home") << 60 << int(Qt::Key_Home) << 20;
     QTest::newRow("end") << 60 << int(Qt::Key_End) << 89;
     QTest::newRow("down at the bottom still reports") << 89 << int(Qt::Key_Down) << 89;
+    QTest::newRow("end at the bottom still reports") << 89 << int(Qt::Key_End) << 89;
     QTest::newRow("up at the top still reports") << 20 << int(Qt::Key_Up) << 20;
 }
 // clang-format on

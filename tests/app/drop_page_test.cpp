@@ -1,24 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drop page of the real window, driven as the user drives it: the height
-// track bar, whole flights run by the real timer and compared with the same
-// flight computed without a window, the clear and start buttons, the mouse
-// readout, the speed selector, and a speed text that is not a number.
+// track bar, whole flights run by the real timer, the clear and start
+// buttons, the mouse readout, the speed selector, and a speed text that is not
+// a number. What the page shows is compared with the same events run through
+// the model without a window: the model's own tests own its figures, these
+// own that the window's events reach it and that its results reach the
+// controls and the drawing.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/f_main.h"
 #include "app/readout_label.h"
+#include "app/track_bar.h"
 #include "app/up_down_spinner.h"
+#include "model/drop_page.h"
 #include "model/plot_surface.h"
 #include "support/flight_fixture.h"
+#include "support/surface_checks.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
+
+using test_support::firstDifference;
+using test_support::holdsDrawing;
+using test_support::isBlank;
+using test_support::sameSurface;
 
 namespace {
 
@@ -39,27 +49,8 @@ const char *const FlightControls[] = {"TrackBar1", "BitBtn1", "BitBtn2", "UpDown
 // loaded machine.
 constexpr int FlightTimeout = 120000;
 
-bool sameSurface(const model::PlotSurface &a, const model::PlotSurface &b)
-{
-    return std::equal(a.data(), a.data() + model::PlotSurface::BytesPerLine * model::PlotSurface::Height, b.data());
-}
-
-// The first pixel where two surfaces differ, for the failure message.
-QByteArray firstDifference(const model::PlotSurface &window, const model::PlotSurface &model)
-{
-    for (int y = 0; y < model::PlotSurface::Height; ++y) {
-        for (int x = 0; x < model::PlotSurface::Width; ++x) {
-            if (window.pixel(x, y) != model.pixel(x, y))
-                return QStringLiteral("first difference at (%1, %2): window %3, model %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(window.pixel(x, y), 6, 16, QLatin1Char('0'))
-                    .arg(model.pixel(x, y), 6, 16, QLatin1Char('0'))
-                    .toLatin1();
-        }
-    }
-    return "no difference";
-}
+// Near the stop point, so that a flight from there is a few ticks long.
+constexpr int NearTheStopPoint = 660;
 
 QByteArray describe(int tick, const char *what)
 {
@@ -110,6 +101,26 @@ private:
     TF_main &window_;
 };
 
+// The positions the height track bar reported a change at, read after the
+// window's own handler has run: the same changes, replayed on the model.
+class HeightChanges {
+public:
+    explicit HeightChanges(TF_main &window)
+    {
+        auto *track = control<TrackBar>(window, "TrackBar1");
+        QObject::connect(track, &TrackBar::changed, track, [this, track] { positions << track->value(); });
+    }
+
+    void replayOn(Flight &flight)
+    {
+        for (const int position : positions)
+            flight.changeHeight(position);
+        positions.clear();
+    }
+
+    QList<int> positions;
+};
+
 // Replaces the whole text of a field as typed keys do.
 void typeInto(QLineEdit *field, const QString &text)
 {
@@ -143,6 +154,13 @@ PageReadouts readoutsOf(const TF_main &window)
             control<ReadoutLabel>(window, "Label5")->text()};
 }
 
+PageReadouts readoutsOf(const model::PlainDropPage &page)
+{
+    return {QPoint(page.left, page.top), QString::fromStdString(page.airplanePosition),
+            QString::fromStdString(page.loadHeight), QString::fromStdString(page.airplaneHeight),
+            QString::fromStdString(page.loadPosition)};
+}
+
 char *toString(const PageReadouts &r)
 {
     return qstrdup(QStringLiteral("aircraft (%1, %2), Label1 %3, Label2 %4, Label4 %5, Label5 %6")
@@ -151,6 +169,18 @@ char *toString(const PageReadouts &r)
                        .arg(r.label1, r.label2, r.label4, r.label5)
                        .toUtf8()
                        .constData());
+}
+
+// The two coordinate readouts under the drawing area, X first.
+QStringList coordinateReadout(const TF_main &window)
+{
+    return {control<ReadoutLabel>(window, "Label10")->text(), control<ReadoutLabel>(window, "Label11")->text()};
+}
+
+QStringList modelReadout(QPoint at)
+{
+    const model::MouseReadout readout = model::flightAreaReadout(at.x(), at.y());
+    return {QString::fromStdString(readout.x), QString::fromStdString(readout.y)};
 }
 
 } // namespace
@@ -165,11 +195,12 @@ private slots:
     void stateAfterStartUp();
     void heightTrack_data();
     void heightTrack();
-    void everyKeyOnTheTrackBarRunsItsChange();
+    void aKeyAtTheEndOfTheTrackBarStillRunsTheChange();
     void everyStepOfADragRunsTheChange();
 
     void wholeFlight_data();
     void wholeFlight();
+    void flightFromNearTheStopPoint();
     void clearAfterAFlight();
     void startPressedTwice();
 
@@ -187,8 +218,8 @@ private:
     // Starts a flight with the start button, checks the states it sets before
     // the first tick, and waits for the timer to stop.
     void flyToTheEnd();
-    // A flight from near the stop point: five steps, then the stop.
-    void shortFlight();
+    // The same flight from near the stop point in the window and in `model`.
+    void shortFlight(Flight &model);
 
     std::unique_ptr<TF_main> window_;
 };
@@ -218,32 +249,36 @@ void DropPageTest::flyToTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), FlightTimeout);
 }
 
-void DropPageTest::shortFlight()
+void DropPageTest::shortFlight(Flight &model)
 {
     auto *airplane = control<QWidget>(*window_, "lblAirplane");
-    airplane->move(660, airplane->y());
+    airplane->move(NearTheStopPoint, airplane->y());
+    model.page.left = NearTheStopPoint;
+    model.start();
+    model.run();
     flyToTheEnd();
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(airplane->x(), 685);
 }
 
 void DropPageTest::stateAfterStartUp()
 {
-    const PageReadouts expected{{45, 8}, "0", "400", "400", "0"};
-    QCOMPARE(readoutsOf(*window_), expected);
-    // Right-aligned readouts keep their right edges.
-    QCOMPARE(control<QWidget>(*window_, "Label1")->geometry().right(), 539);
-    QCOMPARE(control<QWidget>(*window_, "Label4")->geometry().right(), 539);
-    QCOMPARE(control<QWidget>(*window_, "Label2")->geometry().right(), 713);
-    QCOMPARE(control<QWidget>(*window_, "Label5")->geometry().right(), 713);
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QString());
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QString());
+    const Flight model;
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
+    QCOMPARE(window_->flightState().PlaneRow, model.state.PlaneRow);
+    // Right-aligned readouts keep their right edges when the activation
+    // changes their texts.
+    const TF_main described;
+    for (const char *name : {"Label1", "Label2", "Label4", "Label5"}) {
+        QVERIFY2(control<QWidget>(*window_, name)->geometry().right()
+                     == control<QWidget>(described, name)->geometry().right(),
+                 name);
+        QVERIFY2(control<ReadoutLabel>(*window_, name)->text() != control<ReadoutLabel>(described, name)->text(), name);
+    }
+    QCOMPARE(coordinateReadout(*window_), (QStringList{QString(), QString()}));
     QCOMPARE(control<QLineEdit>(*window_, "Edit1")->text(), QStringLiteral("0"));
     for (const char *name : FlightControls)
         QVERIFY2(control<QWidget>(*window_, name)->isEnabled(), name);
-    QCOMPARE(window_->flightState().PlaneRow, 0);
-    QVERIFY(sameSurface(window_->dropSurface(), model::PlotSurface()));
+    QVERIFY(!control<QTimer>(*window_, "Timer1")->isActive());
+    QVERIFY(isBlank(window_->dropSurface()));
 }
 
 // clang-format off
@@ -259,8 +294,8 @@ void DropPageTest::heightTrack()
 {
     QFETCH(bool, byKeys);
     auto *track = control<QSlider>(*window_, "TrackBar1");
-    // By keys: down in steps of 5 (each step runs the change), back up in one
-    // go with Home, as one notification.
+    // By keys: down in steps (each step runs the change), back up in one go
+    // with Home, as one notification.
     auto moveTo = [&](int position) {
         if (!byKeys)
             track->setValue(position);
@@ -272,77 +307,73 @@ void DropPageTest::heightTrack()
     };
     // Something drawn, which a height change keeps.
     window_->dropSurface().setPixel(100, 100, model::Red);
-    model::PlotSurface drawn = window_->dropSurface();
+    const model::PlotSurface drawn = window_->dropSurface();
+    HeightChanges changes(*window_);
+    Flight model;
 
     moveTo(25);
-    QCOMPARE(readoutsOf(*window_), (PageReadouts{{45, 100}, "0", "300", "300", "0"}));
-    QCOMPARE(window_->flightState().PlaneRow, 100);
+    QVERIFY(!changes.positions.isEmpty());
+    changes.replayOn(model);
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
+    QCOMPARE(window_->flightState().PlaneRow, model.state.PlaneRow);
 
     moveTo(0);
-    QCOMPARE(readoutsOf(*window_), (PageReadouts{{45, 15}, "0", "300", "400", "0"}));
-    QCOMPARE(window_->flightState().PlaneRow, 0);
+    QCOMPARE(changes.positions, QList<int>{0});
+    changes.replayOn(model);
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
+    QCOMPARE(window_->flightState().PlaneRow, model.state.PlaneRow);
     QVERIFY(sameSurface(window_->dropSurface(), drawn));
 }
 
-void DropPageTest::everyKeyOnTheTrackBarRunsItsChange()
+void DropPageTest::aKeyAtTheEndOfTheTrackBarStillRunsTheChange()
 {
     // After a flight the aircraft stands at the stop point with the readouts
     // of its last tick; a key that cannot move the track bar any further
     // still runs the change, which brings the aircraft home.
-    shortFlight();
+    Flight model;
+    shortFlight(model);
     if (QTest::currentTestFailed())
         return;
     auto *track = control<QSlider>(*window_, "TrackBar1");
     QTest::keyClick(track, Qt::Key_Up);
     QCOMPARE(track->value(), 0);
-    // At the top the load's height readout keeps what the flight left: "0".
-    QCOMPARE(readoutsOf(*window_), (PageReadouts{{45, 15}, "0", "0", "400", "0"}));
-
-    // Stepping back up one key at a time runs the change at every step.
-    track->setValue(25);
-    QTest::keyClick(track, Qt::Key_Up);
-    QTest::keyClick(track, Qt::Key_Up);
-    QCOMPARE(readoutsOf(*window_), (PageReadouts{{45, 60}, "0", "340", "340", "0"}));
-
-    track->setValue(100);
-    QCOMPARE(readoutsOf(*window_), (PageReadouts{{45, 400}, "0", "0", "0", "0"}));
-    control<QWidget>(*window_, "lblAirplane")->move(300, 400);
-    QTest::keyClick(track, Qt::Key_End);
-    QCOMPARE(track->value(), 100);
-    QCOMPARE(control<QWidget>(*window_, "lblAirplane")->pos(), QPoint(45, 400));
-
-    // The program setting the position it already has is no change.
-    control<QWidget>(*window_, "lblAirplane")->move(300, 400);
-    track->setValue(100);
-    QCOMPARE(control<QWidget>(*window_, "lblAirplane")->pos(), QPoint(300, 400));
+    model.changeHeight(0);
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
 }
 
 void DropPageTest::everyStepOfADragRunsTheChange()
 {
     auto *track = control<QSlider>(*window_, "TrackBar1");
     auto *airplane = control<QWidget>(*window_, "lblAirplane");
+    HeightChanges changes(*window_);
+    Flight model;
+    // Sent away from home before each step, so that a change brings it back.
+    auto sendAway = [&] {
+        airplane->move(300, airplane->y());
+        model.page.left = 300;
+    };
     const QPoint grip = sliderHandle(*track).center();
     QTest::mousePress(track, Qt::LeftButton, {}, grip);
     int steps = 0;
     for (int dy = 1; dy <= 40; ++dy) {
-        // Sent away from home before each step, so that a change brings it back.
-        airplane->move(300, airplane->y());
+        sendAway();
         const int before = track->value();
         QTest::mouseMove(track, grip + QPoint(0, dy));
         if (track->value() == before)
             continue;
         ++steps;
         const QByteArray where = "drag step to " + QByteArray::number(track->value());
-        QVERIFY2(airplane->x() == 45, where);
-        QVERIFY2(control<ReadoutLabel>(*window_, "Label4")->text() == QString::number(400 - 4 * track->value()), where);
-        QVERIFY2(airplane->y() == 4 * track->value(), where);
+        QVERIFY2(changes.positions == QList<int>{track->value()}, where);
+        changes.replayOn(model);
+        QVERIFY2(readoutsOf(*window_) == readoutsOf(model.page), where);
     }
-    QVERIFY(steps > 5);
+    QVERIFY(steps > 0);
     // The end of the drag is a notification of its own.
-    airplane->move(300, airplane->y());
+    sendAway();
     QTest::mouseRelease(track, Qt::LeftButton, {}, grip + QPoint(0, 40));
-    QCOMPARE(airplane->x(), 45);
-    QVERIFY(track->value() > 5);
+    QCOMPARE(changes.positions, QList<int>{track->value()});
+    changes.replayOn(model);
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
 }
 
 // clang-format off
@@ -350,26 +381,11 @@ void DropPageTest::wholeFlight_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("speed");
-    // Each row's worked readouts: at a tick, Label2 and Label5 as shown then.
-    QTest::addColumn<QList<int>>("workedTicks");
-    QTest::addColumn<QStringList>("workedLabel2");
-    QTest::addColumn<QStringList>("workedLabel5");
-    QTest::addColumn<QList<QPoint>>("workedRed");
-
-    QTest::newRow("speed 0 from the top")
-        << 0 << "0" << QList<int>{1, 95, 117, 129} << QStringList{"397", "128", "0", "0"}
-        << QStringList{"31", "464", "565", "565"} << QList<QPoint>{{31, 25}, {464, 294}};
-    // The load never lands, and the tail pass continues its curve at the
-    // last moving tick.
-    QTest::newRow("speed 2 from the top")
-        << 0 << "2" << QList<int>{128, 129} << QStringList{"164", "164"} << QStringList{"616", "616"}
-        << QList<QPoint>{{616, 258}, {616, 259}, {621, 263}, {625, 268}, {630, 272}, {634, 278}, {639, 282},
-                         {644, 286}, {648, 291}, {653, 296}, {657, 301}, {662, 305}, {667, 310}, {671, 315},
-                         {676, 319}, {680, 325}};
-    // Lower down the load lands during the flight: 20 ms while it falls,
-    // 5 ms after.
-    QTest::newRow("speed 2 low down")
-        << 75 << "2" << QList<int>{} << QStringList{} << QStringList{} << QList<QPoint>{};
+    QTest::newRow("speed 0 from the top") << 0 << "0";
+    // The load never lands, and the tail pass continues its curve.
+    QTest::newRow("speed 2 from the top") << 0 << "2";
+    // Lower down the load lands during the flight, and the period changes.
+    QTest::newRow("speed 2 low down") << 75 << "2";
 }
 // clang-format on
 
@@ -377,11 +393,8 @@ void DropPageTest::wholeFlight()
 {
     QFETCH(int, position);
     QFETCH(QString, speed);
-    QFETCH(QList<int>, workedTicks);
-    QFETCH(QStringList, workedLabel2);
-    QFETCH(QStringList, workedLabel5);
-    QFETCH(QList<QPoint>, workedRed);
 
+    HeightChanges changes(*window_);
     control<QSlider>(*window_, "TrackBar1")->setValue(position);
     typeInto(control<QLineEdit>(*window_, "Edit1"), speed);
     TickLog log(*window_);
@@ -389,7 +402,9 @@ void DropPageTest::wholeFlight()
     if (QTest::currentTestFailed())
         return;
 
-    Flight expected(position, speed.toStdString());
+    Flight expected;
+    changes.replayOn(expected);
+    expected.page.speed = speed.toStdString();
     expected.start();
     const std::vector<TickRecord> modelTicks = expected.run();
     QCOMPARE(log.ticks.size(), qsizetype(modelTicks.size()));
@@ -410,98 +425,74 @@ void DropPageTest::wholeFlight()
         QVERIFY2(got.enabled == (QList<bool>{last, last, last, last, true}), describe(tick, "enabled controls"));
     }
     QVERIFY2(sameSurface(window_->dropSurface(), expected.canvas.surface),
-             firstDifference(window_->dropSurface(), expected.canvas.surface));
+             firstDifference(window_->dropSurface(), expected.canvas.surface).c_str());
+    QCOMPARE(readoutsOf(*window_), readoutsOf(expected.page));
+}
 
-    // The worked figures themselves, as the window showed them.
-    for (int i = 0; i < workedTicks.size(); ++i) {
-        const PageRecord &got = log.ticks[workedTicks[i] - 1];
-        QCOMPARE(got.label2, workedLabel2[i]);
-        QCOMPARE(got.label5, workedLabel5[i]);
-    }
-    for (const QPoint red : workedRed)
-        QCOMPARE(window_->dropSurface().pixel(red.x(), red.y()), model::Red);
-    QCOMPARE(log.ticks.size(), 129);
-    QCOMPARE(control<QWidget>(*window_, "lblAirplane")->x(), 685);
-    QCOMPARE(log.ticks.last().label1, QStringLiteral("685"));
-    for (int x = 35; x <= 670; x += 5)
-        QCOMPARE(window_->dropSurface().pixel(x, 4 * position + 25), model::Blue);
-
-    if (speed == QStringLiteral("2")) {
-        // The period follows the load: 20 ms while it falls, 5 ms once it
-        // has landed (and at the stop, which reads the speed before anything
-        // else).
-        QList<int> periods;
-        for (const PageRecord &tick : log.ticks) {
-            if (periods.isEmpty() || periods.last() != tick.interval)
-                periods << tick.interval;
-        }
-        QCOMPARE(periods, (QList<int>{20, 5}));
-        // From the top the load is still falling at the last moving tick.
-        if (position == 0)
-            QCOMPARE(log.ticks[log.ticks.size() - 2].interval, 20);
-        else
-            QCOMPARE(log.ticks[log.ticks.size() - 2].interval, 5);
-    }
+void DropPageTest::flightFromNearTheStopPoint()
+{
+    Flight model;
+    shortFlight(model);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
+    QVERIFY2(sameSurface(window_->dropSurface(), model.canvas.surface),
+             firstDifference(window_->dropSurface(), model.canvas.surface).c_str());
+    QCOMPARE(control<QTimer>(*window_, "Timer1")->interval(), model.page.interval);
+    for (const char *name : FlightControls)
+        QVERIFY2(control<QWidget>(*window_, name)->isEnabled(), name);
 }
 
 void DropPageTest::clearAfterAFlight()
 {
+    HeightChanges changes(*window_);
     control<QSlider>(*window_, "TrackBar1")->setValue(25);
-    shortFlight();
+    Flight model;
+    changes.replayOn(model);
+    shortFlight(model);
     if (QTest::currentTestFailed())
         return;
-    const PageReadouts flown = readoutsOf(*window_);
-    QCOMPARE(flown.airplane, QPoint(685, 100));
-    QVERIFY(!sameSurface(window_->dropSurface(), model::PlotSurface()));
+    QVERIFY(!isBlank(window_->dropSurface()));
 
     QTest::mouseClick(control<QPushButton>(*window_, "BitBtn2"), Qt::LeftButton);
-    QVERIFY(sameSurface(window_->dropSurface(), model::PlotSurface()));
-    PageReadouts cleared = flown;
-    cleared.airplane = QPoint(45, 100);
-    QCOMPARE(readoutsOf(*window_), cleared);
+    model::clearFlightArea(model.page);
+    QVERIFY(isBlank(window_->dropSurface()));
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
 }
 
 void DropPageTest::startPressedTwice()
 {
-    shortFlight();
+    Flight model;
+    shortFlight(model);
     if (QTest::currentTestFailed())
         return;
     const model::PlotSurface drawn = window_->dropSurface();
-    const PageReadouts flown = readoutsOf(*window_);
 
-    // Calibrated afresh from the stop point; the first tick stops again
-    // without moving or drawing anything.
+    // Calibrated afresh from the stop point; the flight stops again.
     TickLog log(*window_);
     flyToTheEnd();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(log.ticks.size(), 1);
-    QCOMPARE(readoutsOf(*window_), flown);
+    model.start();
+    QCOMPARE(log.ticks.size(), qsizetype(model.run().size()));
+    QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
+    QCOMPARE(window_->flightState().StartX, model.state.StartX);
     QVERIFY(sameSurface(window_->dropSurface(), drawn));
-    QCOMPARE(window_->flightState().StartX, 690);
+    QVERIFY(sameSurface(window_->dropSurface(), model.canvas.surface));
 }
 
 // clang-format off
 void DropPageTest::mouseReadout_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("x");
-    QTest::addColumn<QString>("y");
-    QTest::newRow("top-left corner of the range") << QPoint(30, 21) << "30" << "400";
-    QTest::newRow("left of the range") << QPoint(29, 21) << "" << "";
-    QTest::newRow("above the range") << QPoint(30, 20) << "" << "";
-    QTest::newRow("bottom-right corner of the range") << QPoint(682, 421) << "682" << "0";
-    QTest::newRow("right of the range") << QPoint(683, 421) << "" << "";
-    QTest::newRow("below the range") << QPoint(682, 422) << "" << "";
-    QTest::newRow("inside") << QPoint(300, 200) << "300" << "221";
+    QTest::addColumn<QPoint>("at"); // relative to the drawing area
+    QTest::newRow("inside the range") << QPoint(300, 200);
+    QTest::newRow("left of the range") << QPoint(29, 21);
 }
 // clang-format on
 
 void DropPageTest::mouseReadout()
 {
     QFETCH(QPoint, at);
-    QFETCH(QString, x);
-    QFETCH(QString, y);
     // The aircraft is drawn above the drawing area and takes the mouse where
     // it stands: out of the way, half way down.
     control<QSlider>(*window_, "TrackBar1")->setValue(50);
@@ -510,12 +501,10 @@ void DropPageTest::mouseReadout()
     // off the area, so that the move to it is a move).
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(area, QPoint(100, 100));
-    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("100"));
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QStringLiteral("321"));
+    QTRY_COMPARE(coordinateReadout(*window_), modelReadout(QPoint(100, 100)));
 
     QTest::mouseMove(area, at);
-    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), x);
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), y);
+    QTRY_COMPARE(coordinateReadout(*window_), modelReadout(at));
 }
 
 void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
@@ -523,45 +512,36 @@ void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
     auto *area = control<QWidget>(*window_, "Image2");
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(area, QPoint(200, 300));
-    QTRY_COMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
+    const QStringList shown = modelReadout(QPoint(200, 300));
+    QTRY_COMPARE(coordinateReadout(*window_), shown);
     // Onto the speed caption below the area, then out of the window.
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     QTest::mouseMove(window_.get(), QPoint(-20, -20));
     letEventLoopGoIdle();
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label10")->text(), QStringLiteral("200"));
-    QCOMPARE(control<ReadoutLabel>(*window_, "Label11")->text(), QStringLiteral("121"));
+    QCOMPARE(coordinateReadout(*window_), shown);
 }
 
 // clang-format off
 void DropPageTest::speedSelector_data()
 {
-    QTest::addColumn<QString>("typed");     // typed into Edit1 first; "-" leaves it
+    // The spinner's own rules (what it reads from the field, where it stops)
+    // are the controls test's; here, that the page's spinner steps its field
+    // between -2 and 2.
     QTest::addColumn<QString>("steps");     // R/L: arrow clicks, U/D: arrow keys in Edit1
     QTest::addColumn<QStringList>("texts"); // Edit1 after each step
 
-    QTest::newRow("right arrow up to 2 and no further") << "-" << "RR" << QStringList{"2", "2"};
-    QTest::newRow("left arrow down to -2 and no further") << "-" << "LLL" << QStringList{"-2", "-2", "-2"};
-    QTest::newRow("keys in the field") << "-" << "UDD" << QStringList{"2", "0", "-2"};
-    QTest::newRow("typed 1 stops at 2") << "1" << "R" << QStringList{"2"};
-    QTest::newRow("typed -1 stops at -2") << "-1" << "D" << QStringList{"-2"};
-    QTest::newRow("typed -2 steps from there") << "-2" << "R" << QStringList{"0"};
-    QTest::newRow("typed +2 steps from there") << "+2" << "L" << QStringList{"0"};
-    QTest::newRow("typed 5: its own last value") << "5" << "RL" << QStringList{"2", "0"};
-    QTest::newRow("typed x: its own last value") << "x" << "L" << QStringList{"-2"};
-    QTest::newRow("empty: its own last value") << "" << "U" << QStringList{"2"};
-    QTest::newRow("typed 1,5: its own last value") << "1,5" << "D" << QStringList{"-2"};
+    QTest::newRow("right arrow up to 2 and no further") << "RR" << QStringList{"2", "2"};
+    QTest::newRow("left arrow down to -2 and no further") << "LLL" << QStringList{"-2", "-2", "-2"};
+    QTest::newRow("keys in the field") << "UDD" << QStringList{"2", "0", "-2"};
 }
 // clang-format on
 
 void DropPageTest::speedSelector()
 {
-    QFETCH(QString, typed);
     QFETCH(QString, steps);
     QFETCH(QStringList, texts);
     auto *field = control<QLineEdit>(*window_, "Edit1");
-    if (typed != QStringLiteral("-"))
-        typeInto(field, typed);
-    QCOMPARE(field->text(), typed == QStringLiteral("-") ? QStringLiteral("0") : typed);
+    QCOMPARE(field->text(), QStringLiteral("0"));
 
     for (int i = 0; i < steps.size(); ++i) {
         switch (steps[i].toLatin1()) {
@@ -601,7 +581,7 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
     // Every later tick moved the aircraft and drew its blue point before the
     // speed text failed; the load's readouts and the period stayed as the
     // last good tick left them.
-    Flight expected(0, "0");
+    Flight expected;
     expected.start();
     std::vector<TickRecord> modelTicks;
     for (int i = 0; i < TypedAfterTick; ++i)
@@ -610,12 +590,12 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
     for (const TickRecord &tick : expected.run())
         modelTicks.push_back(tick);
     QCOMPARE(log.ticks.size(), qsizetype(modelTicks.size()));
-    QCOMPARE(log.ticks.size(), 129);
     for (int i = TypedAfterTick; i < log.ticks.size(); ++i) {
         const PageRecord &got = log.ticks[i];
         const TickRecord &want = modelTicks[size_t(i)];
         const int tick = i + 1;
-        QVERIFY2(bool(want.error) == (tick < 129), describe(tick, "the model's failure"));
+        // Every tick fails but the last, which stops before reading the speed.
+        QVERIFY2(bool(want.error) == (tick < log.ticks.size()), describe(tick, "the model's failure"));
         QVERIFY2(got.left == want.left, describe(tick, "aircraft's left edge"));
         QVERIFY2(got.label1 == QString::fromStdString(want.label1), describe(tick, "Label1"));
         QVERIFY2(got.label2 == log.ticks[TypedAfterTick - 1].label2, describe(tick, "Label2"));
@@ -627,11 +607,8 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
         QVERIFY2(got.openBoxes <= 1, describe(tick, "boxes open"));
     }
     QVERIFY2(sameSurface(window_->dropSurface(), expected.canvas.surface),
-             firstDifference(window_->dropSurface(), expected.canvas.surface));
-    // The blue path went on to the stop point; the red curve ended where the
-    // speed text went bad.
-    QCOMPARE(window_->dropSurface().pixel(670, 25), model::Blue);
-    QCOMPARE(control<QWidget>(*window_, "lblAirplane")->x(), 685);
+             firstDifference(window_->dropSurface(), expected.canvas.surface).c_str());
+    QCOMPARE(readoutsOf(*window_), readoutsOf(expected.page));
     for (const char *name : FlightControls)
         QVERIFY2(control<QWidget>(*window_, name)->isEnabled(), name);
 
@@ -646,13 +623,18 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
     letEventLoopGoIdle();
     QCOMPARE(openBoxes(*window_), 0);
 
-    // The program is usable: with a good speed again a new flight draws.
+    // The program is usable: with a good speed again a new flight draws what
+    // the model's first tick draws.
     typeInto(field, QStringLiteral("0"));
     QTest::mouseClick(control<QPushButton>(*window_, "BitBtn2"), Qt::LeftButton);
-    QVERIFY(sameSurface(window_->dropSurface(), model::PlotSurface()));
+    QVERIFY(isBlank(window_->dropSurface()));
+    Flight again;
+    again.start();
+    const TickRecord first = again.tick();
     QTest::mouseClick(control<QPushButton>(*window_, "BitBtn1"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(control<ReadoutLabel>(*window_, "Label2")->text(), QStringLiteral("397"), FlightTimeout);
-    QCOMPARE(window_->dropSurface().pixel(31, 25), model::Red);
+    QTRY_COMPARE_WITH_TIMEOUT(control<ReadoutLabel>(*window_, "Label2")->text(), QString::fromStdString(first.label2),
+                              FlightTimeout);
+    QVERIFY(holdsDrawing(window_->dropSurface(), again.canvas.surface));
     QCOMPARE(openBoxes(*window_), 0);
 }
 

@@ -3,7 +3,9 @@
 // window: the angle field and its limits, the arrow buttons, start and clear,
 // the live track bar and its check box, the mouse readout, and what a bad
 // angle reports. Every drawing is checked pixel for pixel against the curve
-// routine run on a fresh surface.
+// routine run on a fresh surface, and what the field shows against the same
+// handlers run by the model without a window: the model's own tests own its
+// figures, these own that the window's events reach it in their order.
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,10 +28,17 @@
 #include "app/plot_area.h"
 #include "app/readout_label.h"
 #include "app/track_bar.h"
+#include "model/plain_pages.h"
 #include "model/plot_surface.h"
-#include "model/throw_trajectory.h"
+#include "model/recording_canvas.h"
+#include "model/throw_page.h"
+#include "support/surface_checks.h"
+#include "support/throw_curves.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
+
+using test_support::isBlank;
+using test_support::sameSurface;
 
 namespace {
 
@@ -39,18 +48,41 @@ model::NumText windowNumbers()
     return model::NumText(decimalSeparatorOf(QLocale::system()));
 }
 
-// A fresh surface with the curves of these angles drawn one over the other.
-model::PlotSurface plotted(std::initializer_list<QString> angles)
+// The curve of one angle alone on a fresh surface.
+model::PlotSurface curveOf(const QString &angle)
 {
-    model::PlotSurface surface;
-    for (const QString &angle : angles)
-        model::PlotThrow(angle.toStdString(), surface, windowNumbers());
-    return surface;
+    return test_support::throwCurves({angle.toStdString()}, windowNumbers());
 }
 
-bool sameDrawing(const model::PlotSurface &a, const model::PlotSurface &b)
+// The page run by the model alone, from the window's activation on, noting
+// every new text it writes into the angle field.
+class FieldNotingPage : public model::PlainThrowPage {
+public:
+    using PlainThrowPage::PlainThrowPage;
+    void setAngleText(std::string_view text) override
+    {
+        if (text != angle)
+            textsSet << QString::fromUtf8(text.data(), qsizetype(text.size()));
+        PlainThrowPage::setAngleText(text);
+    }
+    QStringList textsSet;
+};
+
+struct ModelThrowPage {
+    ModelThrowPage()
+    {
+        model::activateThrowPage(page);
+        page.textsSet.clear();
+    }
+    const model::NumText num = windowNumbers();
+    model::RecordingCanvas canvas;
+    FieldNotingPage page{canvas, num};
+};
+
+QStringList modelReadout(QPoint at)
 {
-    return std::equal(a.data(), a.data() + model::PlotSurface::BytesPerLine * model::PlotSurface::Height, b.data());
+    const model::MouseReadout readout = model::throwAreaReadout(at.x(), at.y());
+    return {QString::fromStdString(readout.x), QString::fromStdString(readout.y)};
 }
 
 // What the drawing area paints is the surface, pixel for pixel, where the two
@@ -143,7 +175,8 @@ public:
         }
     }
 
-    bool isBlank() { return sameDrawing(window.throwSurface(), model::PlotSurface()); }
+    bool isBlank() { return test_support::isBlank(window.throwSurface()); }
+    QStringList readout() const { return {readoutX->text(), readoutY->text()}; }
 };
 
 // The texts the field shows from now on, one per change.
@@ -182,10 +215,9 @@ private slots:
     void anotherApplicationDoesNotLeaveTheField();
 
     void startAddsCurves();
-    void workedThrows_data();
-    void workedThrows();
+    void startDrawsTheCurveOfTheAngle_data();
+    void startDrawsTheCurveOfTheAngle();
 
-    void trackBarKeys_data();
     void trackBarKeys();
     void trackBarDrag();
     void trackBarGroove();
@@ -204,14 +236,14 @@ void ThrowPageTest::startUpState()
 {
     ThrowPage page;
     QVERIFY(page.open());
-    QCOMPARE(page.edit2->text(), QStringLiteral("60"));
-    QCOMPARE(page.track->value(), 60);
+    const ModelThrowPage model;
+    QCOMPARE(page.edit2->text(), QString::fromStdString(model.page.angle));
+    QCOMPARE(page.track->value(), model.page.trackPosition);
     QVERIFY(page.track->isEnabled());
     QVERIFY(!page.check->isChecked());
     QVERIFY(page.isBlank());
     QVERIFY(areaShows(*page.area, model::PlotSurface()));
-    QCOMPARE(page.readoutX->text(), QString());
-    QCOMPARE(page.readoutY->text(), QString());
+    QCOMPARE(page.readout(), (QStringList{QString(), QString()}));
 }
 
 // clang-format off
@@ -219,17 +251,16 @@ void ThrowPageTest::arrowButtons_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("texts");
 
-    // Leaving the field keeps the angle within 20 to 89 before the button's
-    // own step, which keeps it there again.
-    QTest::newRow("95 and >") << "95" << "BitBtn6" << QStringList{"89", "90", "89"};
-    QTest::newRow("5 and <") << "5" << "BitBtn5" << QStringList{"20", "19", "20"};
-    QTest::newRow("89 and >") << "89" << "BitBtn6" << QStringList{"90", "89"};
-    QTest::newRow("20 and <") << "20" << "BitBtn5" << QStringList{"19", "20"};
-    QTest::newRow("45 and >") << "45" << "BitBtn6" << QStringList{"46"};
-    QTest::newRow("45 and <") << "45" << "BitBtn5" << QStringList{"44"};
-    QTest::newRow("signed, +30 and >") << "+30" << "BitBtn6" << QStringList{"31"};
+    // Leaving the field keeps the angle in its range before the button's own
+    // step, which keeps it there again: the field shows each text in turn.
+    QTest::newRow("above the range and >") << "95" << "BitBtn6";
+    QTest::newRow("below the range and <") << "5" << "BitBtn5";
+    QTest::newRow("the top and >") << "89" << "BitBtn6";
+    QTest::newRow("the bottom and <") << "20" << "BitBtn5";
+    QTest::newRow("inside and >") << "45" << "BitBtn6";
+    QTest::newRow("inside and <") << "45" << "BitBtn5";
+    QTest::newRow("signed and >") << "+30" << "BitBtn6";
 }
 // clang-format on
 
@@ -237,7 +268,6 @@ void ThrowPageTest::arrowButtons()
 {
     QFETCH(QString, typed);
     QFETCH(QString, button);
-    QFETCH(QStringList, texts);
     ThrowPage page;
     QVERIFY(page.open());
     page.type(typed);
@@ -245,7 +275,15 @@ void ThrowPageTest::arrowButtons()
 
     FieldTexts field(*page.edit2);
     QTest::mouseClick(control<QPushButton>(page.window, qPrintable(button)), Qt::LeftButton);
-    QCOMPARE(field.seen(), texts);
+    ModelThrowPage model;
+    model.page.angle = typed.toStdString();
+    model::leaveAngleField(model.page, model.num);
+    if (button == QLatin1String("BitBtn6"))
+        model::stepAngleUp(model.page, model.num);
+    else
+        model::stepAngleDown(model.page, model.num);
+    QVERIFY(!model.page.textsSet.isEmpty());
+    QCOMPARE(field.seen(), model.page.textsSet);
     QCOMPARE(page.takeErrors(), QStringList());
     // The arrows do not draw.
     QVERIFY(page.isBlank());
@@ -255,33 +293,34 @@ void ThrowPageTest::arrowButtons()
 void ThrowPageTest::leavingTheField_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("drawn"); // the one curve on the surface afterwards; empty: none
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<QString>("then"); // the target's own handler: "start", "track" or none
 
     // Labels and the drawing area do not take the focus: the field keeps it.
-    QTest::newRow("a label") << "Label15" << QStringList{} << "";
-    QTest::newRow("the readout caption") << "Label16" << QStringList{} << "";
-    QTest::newRow("the drawing area") << "Image4" << QStringList{} << "";
+    QTest::newRow("a label") << "Label15" << false << "";
+    QTest::newRow("the readout caption") << "Label16" << false << "";
+    QTest::newRow("the drawing area") << "Image4" << false << "";
     // Anything else that takes the focus leaves the field before its own
-    // handler runs: start draws the angle already brought back to 89.
-    QTest::newRow("start") << "BitBtn3" << QStringList{"89"} << "89";
-    QTest::newRow("clear") << "BitBtn4" << QStringList{"89"} << "";
-    QTest::newRow("check box") << "CheckBox1" << QStringList{"89"} << "";
-    QTest::newRow("track bar handle") << "TrackBar2" << QStringList{"89", "60"} << "60";
-    QTest::newRow("tab header") << "tab" << QStringList{"89"} << "";
-    QTest::newRow("tab key") << "Tab" << QStringList{"89"} << "";
-    QTest::newRow("back tab key") << "Backtab" << QStringList{"89"} << "";
+    // handler runs: start draws the angle already brought into its range.
+    QTest::newRow("start") << "BitBtn3" << true << "start";
+    QTest::newRow("clear") << "BitBtn4" << true << "";
+    QTest::newRow("check box") << "CheckBox1" << true << "";
+    QTest::newRow("track bar handle") << "TrackBar2" << true << "track";
+    QTest::newRow("tab header") << "tab" << true << "";
+    QTest::newRow("tab key") << "Tab" << true << "";
+    QTest::newRow("back tab key") << "Backtab" << true << "";
 }
 // clang-format on
 
 void ThrowPageTest::leavingTheField()
 {
     QFETCH(QString, target);
-    QFETCH(QStringList, texts);
-    QFETCH(QString, drawn);
+    QFETCH(bool, leaves);
+    QFETCH(QString, then);
+    const QString typed = QStringLiteral("95"); // above the range
     ThrowPage page;
     QVERIFY(page.open());
-    page.type(QStringLiteral("95"));
+    page.type(typed);
     QCOMPARE(QApplication::focusWidget(), page.edit2);
 
     FieldTexts field(*page.edit2);
@@ -296,12 +335,18 @@ void ThrowPageTest::leavingTheField()
     else
         QTest::mouseClick(control<QWidget>(page.window, qPrintable(target)), Qt::LeftButton);
 
-    QCOMPARE(field.seen(), texts);
-    QCOMPARE(QApplication::focusWidget() == page.edit2, texts.isEmpty());
-    if (drawn.isEmpty())
-        QVERIFY(page.isBlank());
-    else
-        QVERIFY(sameDrawing(page.window.throwSurface(), plotted({drawn})));
+    ModelThrowPage model;
+    model.page.angle = typed.toStdString();
+    if (leaves)
+        model::leaveAngleField(model.page, model.num);
+    if (then == QLatin1String("start"))
+        model::throwBody(model.page, model.num);
+    if (then == QLatin1String("track"))
+        model::changeAngleTrack(model.page, model.num);
+    QCOMPARE(field.seen(), model.page.textsSet);
+    QCOMPARE(QApplication::focusWidget() == page.edit2, !leaves);
+    QVERIFY(sameSurface(page.window.throwSurface(), model.canvas.surface));
+    QVERIFY(then.isEmpty() == page.isBlank());
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
@@ -327,12 +372,12 @@ void ThrowPageTest::startAddsCurves()
     QVERIFY(page.open());
     page.type(QStringLiteral("50"));
     QTest::mouseClick(page.start, Qt::LeftButton);
-    QVERIFY(sameDrawing(page.window.throwSurface(), plotted({"50"})));
+    QVERIFY(sameSurface(page.window.throwSurface(), curveOf(QStringLiteral("50"))));
 
     page.type(QStringLiteral("30"));
     QTest::mouseClick(page.start, Qt::LeftButton);
-    QVERIFY(sameDrawing(page.window.throwSurface(), plotted({"50", "30"})));
-    QVERIFY(!sameDrawing(page.window.throwSurface(), plotted({"30"})));
+    QVERIFY(sameSurface(page.window.throwSurface(), test_support::throwCurves({"50", "30"}, windowNumbers())));
+    QVERIFY(!sameSurface(page.window.throwSurface(), curveOf(QStringLiteral("30"))));
     letEventLoopGoIdle();
     QVERIFY(areaShows(*page.area, page.window.throwSurface()));
 
@@ -344,30 +389,20 @@ void ThrowPageTest::startAddsCurves()
 }
 
 // clang-format off
-void ThrowPageTest::workedThrows_data()
+void ThrowPageTest::startDrawsTheCurveOfTheAngle_data()
 {
     QTest::addColumn<QString>("angle");
-    QTest::addColumn<int>("distinct");
-    QTest::addColumn<QPoint>("columns"); // first, last
-    QTest::addColumn<QPoint>("rows");    // first, last
-    QTest::addColumn<QPoint>("topRun");  // the columns of the top row
-    QTest::addColumn<int>("apex");       // the apex column
-
-    QTest::newRow("20") << "20" << 135 << QPoint(31, 149) << QPoint(407, 415) << QPoint(76, 104) << 90;
-    QTest::newRow("45") << "45" << 468 << QPoint(1, 279) << QPoint(315, 415) << QPoint(130, 150) << 140;
-    QTest::newRow("60") << "60" << 535 << QPoint(7, 235) << QPoint(255, 415) << QPoint(115, 127) << 121;
-    QTest::newRow("89") << "89" << 134 << QPoint(1, 9) << QPoint(195, 412) << QPoint(5, 5) << 5;
+    // The ends of the range and two between.
+    QTest::newRow("20") << "20";
+    QTest::newRow("45") << "45";
+    QTest::newRow("60") << "60";
+    QTest::newRow("89") << "89";
 }
 // clang-format on
 
-void ThrowPageTest::workedThrows()
+void ThrowPageTest::startDrawsTheCurveOfTheAngle()
 {
     QFETCH(QString, angle);
-    QFETCH(int, distinct);
-    QFETCH(QPoint, columns);
-    QFETCH(QPoint, rows);
-    QFETCH(QPoint, topRun);
-    QFETCH(int, apex);
     ThrowPage page;
     QVERIFY(page.open());
     page.type(angle);
@@ -375,65 +410,30 @@ void ThrowPageTest::workedThrows()
     QCOMPARE(page.takeErrors(), QStringList());
 
     const model::PlotSurface &drawn = page.window.throwSurface();
-    QVERIFY(sameDrawing(drawn, plotted({angle})));
+    QVERIFY(!isBlank(drawn));
+    QVERIFY(sameSurface(drawn, curveOf(angle)));
     QVERIFY(areaShows(*page.area, drawn));
-
-    int count = 0;
-    QRect box;
-    for (int y = 0; y < model::PlotSurface::Height; ++y) {
-        for (int x = 0; x < model::PlotSurface::Width; ++x) {
-            const model::Colour colour = drawn.pixel(x, y);
-            if (colour == model::White)
-                continue;
-            QCOMPARE(colour, model::Blue);
-            ++count;
-            box |= QRect(x, y, 1, 1);
-        }
-    }
-    QCOMPARE(count, distinct);
-    QCOMPARE(QPoint(box.left(), box.right()), columns);
-    QCOMPARE(QPoint(box.top(), box.bottom()), rows);
-    for (int x = 0; x < model::PlotSurface::Width; ++x)
-        QCOMPARE(drawn.pixel(x, rows.x()) == model::Blue, x >= topRun.x() && x <= topRun.y());
-    QCOMPARE(drawn.pixel(apex, rows.x()), model::Blue);
 }
-
-// clang-format off
-void ThrowPageTest::trackBarKeys_data()
-{
-    QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<QList<int>>("positions"); // after each key; the minimum is at the top
-
-    QTest::newRow("arrows") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QList<int>{61, 62, 61};
-    QTest::newRow("left and right") << QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}
-                                    << QList<int>{61, 60, 59};
-    QTest::newRow("pages") << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp} << QList<int>{62, 60, 58};
-    QTest::newRow("ends, and on past them") << QList<int>{Qt::Key_Home, Qt::Key_Up, Qt::Key_End, Qt::Key_Down}
-                                            << QList<int>{20, 20, 89, 89};
-}
-// clang-format on
 
 void ThrowPageTest::trackBarKeys()
 {
-    QFETCH(QList<int>, keys);
-    QFETCH(QList<int>, positions);
+    // Which position each key gives is the controls test's; here, that every
+    // key redraws the page at the position it gave.
     ThrowPage page;
     QVERIFY(page.open());
     // The focus comes to the track bar the way a user brings it: a click on
     // its handle, which itself redraws the curve where the bar stands.
     page.clickHandle();
     QCOMPARE(QApplication::focusWidget(), page.track);
-    QCOMPARE(page.track->value(), 60);
-    QVERIFY(sameDrawing(page.window.throwSurface(), plotted({"60"})));
+    QVERIFY(sameSurface(page.window.throwSurface(), curveOf(page.edit2->text())));
 
-    for (qsizetype i = 0; i < keys.size(); ++i) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
         markSurface(page.window.throwSurface());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keys[i]));
-        const QString angle = QString::number(positions[i]);
-        QCOMPARE(page.track->value(), positions[i]);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        const QString angle = QString::number(page.track->value());
         QCOMPARE(page.edit2->text(), angle);
         // Cleared and drawn once, at the bar's new position.
-        QVERIFY2(sameDrawing(page.window.throwSurface(), plotted({angle})), qPrintable(angle));
+        QVERIFY2(sameSurface(page.window.throwSurface(), curveOf(angle)), qPrintable(angle));
     }
     letEventLoopGoIdle();
     QVERIFY(areaShows(*page.area, page.window.throwSurface()));
@@ -447,7 +447,7 @@ void ThrowPageTest::trackBarDrag()
     QObject::connect(page.track, &TrackBar::changed, page.track, [&] {
         model::PlotSurface &surface = page.window.throwSurface();
         changes << TrackChange{page.track->value(), page.edit2->text(),
-                               sameDrawing(surface, plotted({QString::number(page.track->value())}))};
+                               sameSurface(surface, curveOf(QString::number(page.track->value())))};
         markSurface(surface);
     });
 
@@ -460,19 +460,15 @@ void ThrowPageTest::trackBarDrag()
     const qsizetype steps = changes.size();
     QTest::mouseRelease(page.track, Qt::LeftButton, {}, grip + QPoint(0, 60));
 
-    // One redraw per step, each a step further down, and one more at the end.
-    QVERIFY(steps > 5);
-    QCOMPARE(changes.size(), steps + 1);
-    QCOMPARE(changes.first().position, 61);
-    for (qsizetype i = 0; i < changes.size(); ++i) {
-        const TrackChange &change = changes[i];
+    // Every report of the drag (how many, at which positions: the controls
+    // test's) redrew one curve and set the field, the last at the end.
+    QVERIFY(steps > 0);
+    QVERIFY(changes.size() > steps);
+    for (const TrackChange &change : changes) {
         QCOMPARE(change.field, QString::number(change.position));
         QVERIFY(change.oneCurve);
-        if (i > 0 && i < steps)
-            QCOMPARE(change.position, changes[i - 1].position + 1);
     }
     QCOMPARE(changes.last().position, page.track->value());
-    QCOMPARE(changes.last().position, changes[steps - 1].position);
 
     // The last report's mark off again, to compare with what the area shows.
     page.window.throwSurface().setPixel(0, 0, model::White);
@@ -491,13 +487,13 @@ void ThrowPageTest::trackBarGroove()
     QTest::mouseClick(page.track, Qt::LeftButton, {}, QPoint(handle.center().x(), handle.bottom() + 20));
     QCOMPARE(page.track->value(), 62);
     QCOMPARE(page.edit2->text(), QStringLiteral("62"));
-    QVERIFY(sameDrawing(page.window.throwSurface(), plotted({"62"})));
+    QVERIFY(sameSurface(page.window.throwSurface(), curveOf(QStringLiteral("62"))));
 
     markSurface(page.window.throwSurface());
     QTest::mouseClick(page.track, Qt::LeftButton, {}, QPoint(handle.center().x(), handle.top() - 20));
     QCOMPARE(page.track->value(), 60);
     QCOMPARE(page.edit2->text(), QStringLiteral("60"));
-    QVERIFY(sameDrawing(page.window.throwSurface(), plotted({"60"})));
+    QVERIFY(sameSurface(page.window.throwSurface(), curveOf(QStringLiteral("60"))));
 }
 
 void ThrowPageTest::checkBox()
@@ -533,20 +529,17 @@ void ThrowPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
     QTest::addColumn<bool>("held"); // dragged there after a press inside the area
-    QTest::addColumn<QString>("x");
-    QTest::addColumn<QString>("y");
 
-    QTest::newRow("inside") << QPoint(300, 200) << false << "305" << "235";
-    QTest::newRow("(0, 5)") << QPoint(0, 5) << false << "5" << "430";
-    QTest::newRow("(0, 4): rows 0 to 4 are off") << QPoint(0, 4) << false << "" << "";
-    QTest::newRow("(674, 419): the far corner") << QPoint(674, 419) << false << "679" << "16";
-    // Beyond the area only while the button is held after a press inside it.
-    QTest::newRow("held, right edge 675") << QPoint(675, 100) << true << "680" << "335";
-    QTest::newRow("held, past the right edge") << QPoint(676, 100) << true << "" << "";
-    QTest::newRow("held, left of the area") << QPoint(-1, 100) << true << "" << "";
-    QTest::newRow("held, row 420") << QPoint(100, 420) << true << "105" << "15";
-    QTest::newRow("held, below the area") << QPoint(100, 421) << true << "" << "";
-    QTest::newRow("held, above the area") << QPoint(100, -1) << true << "" << "";
+    // What the readout shows for a point is the model's; here, which points
+    // reach it: those on the area, and beyond it only while the button is
+    // held after a press inside it.
+    QTest::newRow("inside") << QPoint(300, 200) << false;
+    QTest::newRow("held, right of the area") << QPoint(675, 100) << true;
+    QTest::newRow("held, further right") << QPoint(676, 100) << true;
+    QTest::newRow("held, left of the area") << QPoint(-1, 100) << true;
+    QTest::newRow("held, below the area") << QPoint(100, 420) << true;
+    QTest::newRow("held, further below") << QPoint(100, 421) << true;
+    QTest::newRow("held, above the area") << QPoint(100, -1) << true;
 }
 // clang-format on
 
@@ -554,24 +547,24 @@ void ThrowPageTest::mouseReadout()
 {
     QFETCH(QPoint, at);
     QFETCH(bool, held);
-    QFETCH(QString, x);
-    QFETCH(QString, y);
     ThrowPage page;
     QVERIFY(page.open());
+    QVERIFY(!page.area->rect().contains(at) == held);
     // From a readout that shows something (the mouse comes in from the field:
     // a move to where the pointer already is would send nothing).
+    const QPoint from(100, 100);
     QTest::mouseMove(page.edit2);
-    QTest::mouseMove(page.area, QPoint(100, 100));
-    QCOMPARE(page.readoutX->text(), QStringLiteral("105"));
-    QCOMPARE(page.readoutY->text(), QStringLiteral("335"));
+    QTest::mouseMove(page.area, from);
+    QCOMPARE(page.readout(), modelReadout(from));
+    QVERIFY(page.readout() != modelReadout(at));
 
     if (held)
-        QTest::mousePress(page.area, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(page.area, Qt::LeftButton, {}, from);
     QTest::mouseMove(page.area, at);
-    const QStringList readout{page.readoutX->text(), page.readoutY->text()};
+    const QStringList readout = page.readout();
     if (held)
         QTest::mouseRelease(page.area, Qt::LeftButton, {}, at);
-    QCOMPARE(readout, (QStringList{x, y}));
+    QCOMPARE(readout, modelReadout(at));
     QVERIFY(page.isBlank());
     QCOMPARE(page.takeErrors(), QStringList());
 }
@@ -580,13 +573,13 @@ void ThrowPageTest::readoutKeptWhenLeaving()
 {
     ThrowPage page;
     QVERIFY(page.open());
-    QTest::mouseMove(page.area, QPoint(300, 200));
-    QCOMPARE(page.readoutX->text(), QStringLiteral("305"));
+    const QPoint at(300, 200);
+    QTest::mouseMove(page.area, at);
+    QCOMPARE(page.readout(), modelReadout(at));
     // Out over the frame round the readout, then over the field.
     QTest::mouseMove(control<QWidget>(page.window, "Label16"));
     QTest::mouseMove(page.edit2);
-    QCOMPARE(page.readoutX->text(), QStringLiteral("305"));
-    QCOMPARE(page.readoutY->text(), QStringLiteral("235"));
+    QCOMPARE(page.readout(), modelReadout(at));
 }
 
 void ThrowPageTest::fractionPassesTheFieldButNotStart()
@@ -602,7 +595,13 @@ void ThrowPageTest::fractionPassesTheFieldButNotStart()
     FieldTexts field(*page.edit2);
     QTest::mouseClick(page.up, Qt::LeftButton);
     QTest::mouseClick(page.down, Qt::LeftButton);
-    QCOMPARE(field.seen(), (QStringList{QStringLiteral("46") + point + QStringLiteral("5"), fraction}));
+    ModelThrowPage model;
+    model.page.angle = fraction.toStdString();
+    model::leaveAngleField(model.page, model.num);
+    model::stepAngleUp(model.page, model.num);
+    model::stepAngleDown(model.page, model.num);
+    QCOMPARE(field.seen().size(), 2);
+    QCOMPARE(field.seen(), model.page.textsSet);
     QCOMPARE(page.takeErrors(), QStringList());
 
     // Start reads the angle as a whole number first, and draws nothing.

@@ -36,14 +36,22 @@ struct TickRecord {
 
 class Flight {
 public:
-    // The window as it stands after start-up, with the height track bar moved
-    // to `position` as the user would.
-    explicit Flight(int position, std::string speed = "0") : page(canvas)
+    // The window as it stands after start-up.
+    Flight() : page(canvas) { model::activateDropPage(state, page); }
+
+    // The window after start-up, with the height track bar moved to
+    // `position` as the user would.
+    explicit Flight(int position, std::string speed = "0") : Flight()
     {
-        model::activateDropPage(state, page);
+        changeHeight(position);
+        page.speed = std::move(speed);
+    }
+
+    // The height track bar's change, with the bar at `position`.
+    void changeHeight(int position)
+    {
         page.trackPosition = position;
         model::changeFlightHeight(state, page);
-        page.speed = std::move(speed);
     }
 
     void start() { model::startFlight(state, page); }
