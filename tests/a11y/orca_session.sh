@@ -11,7 +11,9 @@
 # usage: tests/a11y/orca_session.sh PROGRAM [TRANSCRIPT]
 #
 # TRANSCRIPT, when given, receives every step with Orca's utterances under
-# it. Only the processes this script starts are stopped, by their ids.
+# it. The flight's figures come from the model, through model-trace: the one
+# in MODEL_TRACE, or the one built beside PROGRAM. Only the processes this
+# script starts are stopped, by their ids.
 set -euo pipefail
 
 if [ "${1:-}" = --inside ]; then
@@ -19,6 +21,11 @@ if [ "${1:-}" = --inside ]; then
     shift
 fi
 program="$(realpath "$1")"
+export MODEL_TRACE="${MODEL_TRACE:-$(dirname "$program")/../trace/model-trace}"
+if [ ! -x "$MODEL_TRACE" ]; then
+    echo "no model-trace at $MODEL_TRACE: name it in MODEL_TRACE" >&2
+    exit 2
+fi
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 
@@ -296,11 +303,14 @@ key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+
 expect 'СТАРТ'
 
 step "a whole flight at speed 2 (Space on the start button)"
+# The readouts of the flight's last tick, as the model computes them.
+last_tick="$("$MODEL_TRACE" flight --pos 0 --speed 2 | grep '^tick ' | tail -n 1)"
+readout() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$last_tick"; }
 key space
-expect 'Положення вантажу 616' 30
+expect "Положення вантажу $(readout Label5)" 30
 expect 'Висота літака 400'
-expect 'Положення літака 685'
-expect 'Висота вантажу 164'
+expect "Положення літака $(readout Label1)"
+expect "Висота вантажу $(readout Label2)"
 flight_utterances="$(said | wc -l)"
 if [ "$flight_utterances" -gt 12 ]; then
     echo "FAIL [$step_label]: $flight_utterances utterances during one flight" >&2

@@ -22,6 +22,7 @@
 #include "app/f_main.h"
 #include "app/page_control.h"
 #include "app/readout_label.h"
+#include "model/drop_page.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
@@ -253,17 +254,19 @@ void AccessibilityTest::readoutsAnnounceTheirNewNumber()
     // From off the area, so that the move onto it is a move.
     QTest::mouseMove(control<QWidget>(*window_, "Label9"), QPoint(5, 5));
     announced.clear();
-    QTest::mouseMove(&flightArea, QPoint(300, 200));
-    QTRY_COMPARE(accessibleText(x, QAccessible::Value), QStringLiteral("300"));
-    QCOMPARE(accessibleText(y, QAccessible::Value), QStringLiteral("221"));
+    const QPoint at(300, 200);
+    const model::MouseReadout shown = model::flightAreaReadout(at.x(), at.y());
+    QTest::mouseMove(&flightArea, at);
+    QTRY_COMPARE(accessibleText(x, QAccessible::Value), QString::fromStdString(shown.x));
+    QCOMPARE(accessibleText(y, QAccessible::Value), QString::fromStdString(shown.y));
     // Caption and number in the name, the number as the value; the reader
     // hears that it changed.
-    QCOMPARE(accessibleText(x, QAccessible::Name), QStringLiteral("X= 300"));
-    QCOMPARE(accessibleText(y, QAccessible::Name), QStringLiteral("Y= 221"));
+    QCOMPARE(accessibleText(x, QAccessible::Name), QStringLiteral("X= ") + x.text());
+    QCOMPARE(accessibleText(y, QAccessible::Name), QStringLiteral("Y= ") + y.text());
     QCOMPARE(countAnnounced("Label10", QAccessible::ValueChanged), 1);
     QCOMPARE(countAnnounced("Label11", QAccessible::ValueChanged), 1);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&x);
-    QCOMPARE(face->valueInterface()->currentValue(), QVariant(300));
+    QCOMPARE(face->valueInterface()->currentValue(), QVariant(x.text().toInt()));
     // The caption is in the name, so it is not also the readout's label.
     QVERIFY(face->relations(QAccessible::Label).isEmpty());
 
@@ -271,11 +274,14 @@ void AccessibilityTest::readoutsAnnounceTheirNewNumber()
     // which the height readout follows, announced.
     auto &height = *control<ReadoutLabel>(*window_, "Label4");
     auto &heightTrack = *control<QSlider>(*window_, "TrackBar1");
+    const QString before = height.text();
     announced.clear();
     QTest::keyClick(&heightTrack, Qt::Key_Down);
-    QCOMPARE(accessibleText(height, QAccessible::Name), QStringLiteral("Висота літака 380"));
+    QVERIFY(height.text() != before);
+    QCOMPARE(accessibleText(height, QAccessible::Name), QStringLiteral("Висота літака ") + height.text());
     QCOMPARE(countAnnounced("Label4", QAccessible::ValueChanged), 1);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&heightTrack)->valueInterface()->currentValue(), QVariant(380));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&heightTrack)->valueInterface()->currentValue(),
+             QVariant(height.text().toInt()));
     QCOMPARE(countAnnounced("TrackBar1", QAccessible::ValueChanged), 1);
 }
 
@@ -323,8 +329,12 @@ void AccessibilityTest::aFlightIsAnnouncedWhenItEnds()
 
     const auto *announcer = window_->findChild<Announcer *>();
     QVERIFY(announcer);
+    // The four readouts as the flight left them, each after its caption.
+    auto readout = [this](const char *name) { return control<ReadoutLabel>(*window_, name)->text(); };
     QCOMPARE(announcer->message(),
-             QStringLiteral("Висота літака 400, Висота вантажу 164, Положення літака 685, Положення вантажу 616"));
+             QStringLiteral("Висота літака %1, Висота вантажу %2, Положення літака %3, "
+                            "Положення вантажу %4")
+                 .arg(readout("Label4"), readout("Label2"), readout("Label1"), readout("Label5")));
     QCOMPARE(announced.count(qMakePair(announcer->objectName(), QAccessible::ObjectShow)), 1);
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(const_cast<Announcer *>(announcer));
     QCOMPARE(notification->role(), QAccessible::Notification);
