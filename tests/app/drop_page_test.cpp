@@ -275,6 +275,7 @@ void DropPageTest::stateAfterStartUp()
     }
     QCOMPARE(coordinateReadout(*window_), (QStringList{QString(), QString()}));
     QCOMPARE(control<QLineEdit>(*window_, "Edit1")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QSlider>(*window_, "TrackBar1")->value(), model.page.trackPosition);
     for (const char *name : FlightControls)
         QVERIFY2(control<QWidget>(*window_, name)->isEnabled(), name);
     QVERIFY(!control<QTimer>(*window_, "Timer1")->isActive());
