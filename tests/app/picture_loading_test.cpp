@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stored pictures: damaged streams giving a clear error instead of a
-// crash, and the three stored pictures decoding to their sizes.
+// crash, and the three stored pictures reaching the window as their decoders
+// give them (their sizes and contents are the decoders' tests').
+
+#include <cstdint>
+#include <span>
 
 #include <QResource>
 #include <QtTest>
 
 #include "app/picture_box.h"
 #include "app/picture_loading.h"
+#include "pictures/bitmap_decoder.h"
+#include "pictures/jpeg_decoder.h"
 #include "pictures/picture_error.h"
+#include "support/rgb_pixels.h"
 #include "support/window_test_main.h"
 
 namespace {
@@ -62,19 +69,31 @@ void PictureLoadingTest::truncatedStoredPictures()
 void PictureLoadingTest::storedPictures_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("ground strip") << QStringLiteral(":/pictures/ground.jpg") << QSize(728, 65);
-    QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp") << QSize(55, 23);
-    QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg") << QSize(62, 45);
+    QTest::newRow("ground strip") << QStringLiteral(":/pictures/ground.jpg");
+    QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp");
+    QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg");
 }
 // clang-format on
 
 void PictureLoadingTest::storedPictures()
 {
     QFETCH(QString, name);
-    QFETCH(QSize, size);
     const QImage image = storedPicture(name);
-    QCOMPARE(image.size(), size);
+
+    // Pixel for pixel what the picture's own decoder gives.
+    const QByteArray bytes = resourceBytes(qPrintable(name));
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                             size_t(bytes.size()));
+    const pictures::RgbImage decoded
+        = name.endsWith(QLatin1String(".bmp")) ? pictures::decodeBitmap(data) : pictures::decodeJpeg(data);
+    QCOMPARE(image.size(), QSize(decoded.width, decoded.height));
+    for (int y = 0; y < decoded.height; ++y) {
+        for (int x = 0; x < decoded.width; ++x) {
+            const test_support::Rgb pixel = test_support::pixelAt(decoded, x, y);
+            const QRgb expected = qRgb(pixel.r, pixel.g, pixel.b);
+            QVERIFY2(image.pixel(x, y) == expected, qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
+        }
+    }
     // All three stand on white: the top-left corner is white.
     QVERIFY(QColor(image.pixel(0, 0)).lightness() > 240);
     // Decoded once: asking again gives the same picture.

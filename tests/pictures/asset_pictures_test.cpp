@@ -10,23 +10,14 @@
 #include "asset_bytes.h"
 #include "pictures/bitmap_decoder.h"
 #include "pictures/jpeg_decoder.h"
+#include "support/rgb_pixels.h"
 
 namespace pictures {
 namespace {
 
+using ::test_support::pixelAt;
 using test_support::readAssetBytes;
-
-struct Rgb {
-    int r;
-    int g;
-    int b;
-};
-
-Rgb pixelAt(const RgbImage &image, int x, int y)
-{
-    const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
-    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
-}
+using ::test_support::Rgb;
 
 bool isNearWhite(const Rgb &pixel)
 {

@@ -13,21 +13,18 @@
 #include <vector>
 
 #include "asset_bytes.h"
+#include "support/rgb_pixels.h"
 #include "test_jpeg_encoder.h"
 
 namespace pictures {
 namespace {
 
 using test_support::encodeTestJpeg;
+using ::test_support::pixelAt;
 using test_support::readAssetBytes;
+using ::test_support::Rgb;
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct Rgb {
-    int r;
-    int g;
-    int b;
-};
 
 // Six flat blocks, three across and two down: a swapped channel, flipped row
 // order or wrong row length each puts a colour in the wrong place.
@@ -63,8 +60,7 @@ Rgb blockCentre(const RgbImage &image, int block)
 {
     const int x = (block % 3) * BlockSide + BlockSide / 2;
     const int y = (block / 3) * BlockSide + BlockSide / 2;
-    const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
-    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+    return pixelAt(image, x, y);
 }
 
 // Offset of the first segment with the given marker, walking the headers.
