@@ -26,7 +26,7 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "app/f_main.h"
+#include "app/window/f_main.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <QLocale>
 #include <QTabWidget>
 
-#include "app/decimal_separator.h"
-#include "app/f_main.h"
-#include "app/plot_area.h"
-#include "app/track_bar.h"
+#include "app/controls/plot_area.h"
+#include "app/controls/track_bar.h"
+#include "app/window/decimal_separator.h"
+#include "app/window/f_main.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
 

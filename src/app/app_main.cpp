@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/application_setup.h"
-#include "app/f_main.h"
+#include "app/window/f_main.h"
 
 int runZumbelat(int &argc, char **argv)
 {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "app/program_identity.h"
+
 namespace {
 
 // Qt 6 scales for the screen unless this one variable switches it off.

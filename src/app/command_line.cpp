@@ -9,13 +9,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "app/program_identity.h"
+
 namespace {
 
 // The name the program is called by, and its version from the build.
-const QString commandName = QStringLiteral("zumbelat");
-const QString programVersion = QStringLiteral(ZUMBELAT_VERSION);
+const QString CommandName = QStringLiteral("zumbelat");
+const QString ProgramVersion = QStringLiteral(ZUMBELAT_VERSION);
 
-const QString virtualDisplayCommand = QStringLiteral("xvfb-run zumbelat");
+const QString VirtualDisplayCommand = QStringLiteral("xvfb-run zumbelat");
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -42,13 +44,13 @@ QString helpText(const QList<QCommandLineOption> &options)
                                   "кинуте під кутом до горизонту.\n"
                                   "\n"
                                   "Параметри:\n")
-                       .arg(commandName);
+                       .arg(CommandName);
     for (qsizetype i = 0; i < options.size(); ++i)
         text += QStringLiteral("  %1  %2\n").arg(names.at(i).leftJustified(nameWidth), options.at(i).description());
     text += QStringLiteral("\n"
                            "Програмі потрібен графічний робочий стіл (X11 або Wayland).\n"
                            "На віртуальному екрані її запускають так: %1\n")
-                .arg(virtualDisplayCommand);
+                .arg(VirtualDisplayCommand);
     return text;
 }
 
@@ -105,13 +107,13 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, commandName + u' ' + programVersion + u'\n');
+        print(stdout, CommandName + u' ' + ProgramVersion + u'\n');
         return 0;
     }
     if (!hasDisplayOrChosenPlatform(arguments)) {
         print(stderr, QStringLiteral("%1: програмі потрібен графічний робочий стіл, а його не знайдено "
                                      "(DISPLAY і WAYLAND_DISPLAY не задано). На віртуальному екрані: %2\n")
-                          .arg(commandName, virtualDisplayCommand));
+                          .arg(CommandName, VirtualDisplayCommand));
         return 1;
     }
     return std::nullopt;

@@ -6,10 +6,8 @@
 //
 // Text is drawn with FreeType, as on Linux, not with the Windows font system:
 // the same rasteriser gives the same glyph widths, so the layout and the
-// text-height rule come out as they do there. It also reads the faces' width
-// class, so a request for the semi-condensed width finds these faces as they
-// are; the Windows font system files them as normal width and would squeeze
-// them once more.
+// text-height rule come out as they do there. How each font database is
+// asked for the faces is typeface.h's.
 
 #include <QCoreApplication>
 #include <QDir>

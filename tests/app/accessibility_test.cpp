@@ -17,11 +17,11 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "app/announcer.h"
-#include "app/error_box.h"
-#include "app/f_main.h"
-#include "app/page_control.h"
-#include "app/readout_label.h"
+#include "app/accessibility/announcer.h"
+#include "app/controls/page_control.h"
+#include "app/controls/readout_label.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "model/drop_page.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/f_main.h"
-#include "app/page_control.h"
+#include "app/controls/page_control.h"
+#include "app/window/f_main.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/field_exit_watcher.h"
-#include "app/track_bar.h"
-#include "app/up_down_spinner.h"
+#include "app/controls/field_exit_watcher.h"
+#include "app/controls/track_bar.h"
+#include "app/controls/up_down_spinner.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 

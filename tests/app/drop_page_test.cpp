@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/f_main.h"
-#include "app/readout_label.h"
-#include "app/track_bar.h"
-#include "app/up_down_spinner.h"
+#include "app/controls/readout_label.h"
+#include "app/controls/track_bar.h"
+#include "app/controls/up_down_spinner.h"
+#include "app/window/f_main.h"
 #include "model/drop_page.h"
 #include "model/plot_surface.h"
 #include "support/flight_fixture.h"

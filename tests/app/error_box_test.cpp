@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/error_box.h"
-#include "app/f_main.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 

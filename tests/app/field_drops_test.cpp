@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/decimal_separator.h"
-#include "app/error_box.h"
-#include "app/f_main.h"
-#include "app/page_control.h"
+#include "app/controls/page_control.h"
+#include "app/window/decimal_separator.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "model/plot_surface.h"
 #include "model/throw_trajectory.h"
 #include "support/window_test_main.h"

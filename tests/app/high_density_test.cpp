@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-#include "app/f_main.h"
-#include "app/picture_box.h"
+#include "app/controls/picture_box.h"
+#include "app/window/f_main.h"
 #include "model/canvas.h"
 #include "model/plot_surface.h"
 #include "support/window_test_main.h"

@@ -6,13 +6,13 @@
 #include <QLocale>
 #include <QtTest>
 
-#include "app/decimal_separator.h"
-#include "app/f_main.h"
-#include "app/page_control.h"
-#include "app/readout_label.h"
-#include "app/status_bar.h"
-#include "app/text_scaling.h"
-#include "app/window_placement.h"
+#include "app/controls/page_control.h"
+#include "app/controls/readout_label.h"
+#include "app/controls/status_bar.h"
+#include "app/window/decimal_separator.h"
+#include "app/window/f_main.h"
+#include "app/window/text_scaling.h"
+#include "app/window/window_placement.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 

@@ -14,13 +14,13 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "app/f_main.h"
-#include "app/page_control.h"
-#include "app/picture_box.h"
-#include "app/picture_loading.h"
-#include "app/readout_label.h"
-#include "app/status_bar.h"
-#include "app/window_placement.h"
+#include "app/controls/page_control.h"
+#include "app/controls/picture_box.h"
+#include "app/controls/picture_loading.h"
+#include "app/controls/readout_label.h"
+#include "app/controls/status_bar.h"
+#include "app/window/f_main.h"
+#include "app/window/window_placement.h"
 #include "support/resolved_face.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"

@@ -9,8 +9,8 @@
 #include <QResource>
 #include <QtTest>
 
-#include "app/picture_box.h"
-#include "app/picture_loading.h"
+#include "app/controls/picture_box.h"
+#include "app/controls/picture_loading.h"
 #include "pictures/bitmap_decoder.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_error.h"

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/f_main.h"
+#include "app/window/f_main.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 

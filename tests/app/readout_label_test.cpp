@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "app/readout_label.h"
+#include "app/controls/readout_label.h"
 
 namespace {
 

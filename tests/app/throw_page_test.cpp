@@ -21,13 +21,13 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "app/decimal_separator.h"
-#include "app/error_box.h"
-#include "app/f_main.h"
-#include "app/page_control.h"
-#include "app/plot_area.h"
-#include "app/readout_label.h"
-#include "app/track_bar.h"
+#include "app/controls/page_control.h"
+#include "app/controls/plot_area.h"
+#include "app/controls/readout_label.h"
+#include "app/controls/track_bar.h"
+#include "app/window/decimal_separator.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "model/plain_pages.h"
 #include "model/plot_surface.h"
 #include "model/recording_canvas.h"

@@ -13,9 +13,9 @@
 #include <QtTest>
 
 #include "app/application_setup.h"
-#include "app/f_main.h"
-#include "app/readout_label.h"
-#include "app/window_placement.h"
+#include "app/controls/readout_label.h"
+#include "app/window/f_main.h"
+#include "app/window/window_placement.h"
 #include "model/canvas.h"
 #include "support/window_test_support.h"
 

@@ -12,8 +12,8 @@
 #include <QRawFont>
 #include <QtTest>
 
-#include "app/f_main.h"
-#include "app/status_bar.h"
+#include "app/controls/status_bar.h"
+#include "app/window/f_main.h"
 #include "support/resolved_face.h"
 #include "support/window_test_main.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/error_box.h"
-#include "app/f_main.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "model/drop_page.h"
 #include "session_driver.h"
 #include "session_steps.h"

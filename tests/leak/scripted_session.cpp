@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/f_main.h"
+#include "app/window/f_main.h"
 #include "session_driver.h"
 #include "session_steps.h"
 

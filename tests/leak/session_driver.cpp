@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/error_box.h"
-#include "app/f_main.h"
+#include "app/window/error_reporter.h"
+#include "app/window/f_main.h"
 #include "support/window_test_support.h"
 
 SessionDriver::SessionDriver(TF_main &window) : window_(window) {}

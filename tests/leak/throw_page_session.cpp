@@ -6,9 +6,9 @@
 #include <QSlider>
 #include <QTabBar>
 
-#include "app/decimal_separator.h"
-#include "app/f_main.h"
-#include "app/page_control.h"
+#include "app/controls/page_control.h"
+#include "app/window/decimal_separator.h"
+#include "app/window/f_main.h"
 #include "model/plain_pages.h"
 #include "model/throw_page.h"
 #include "session_driver.h"
