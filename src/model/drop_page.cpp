@@ -8,7 +8,8 @@ namespace model {
 void activateDropPage(FlightState &s, DropPageView &page)
 {
     s.PlaneRow = 4 * page.heightTrackPosition();
-    page.setAirplaneHeightText(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
+    page.setAirplaneHeightText(
+        NumText::formatInt(airplaneHeightAt(page.heightTrackHeight(), page.heightTrackPosition())));
     page.setLoadHeightText(page.airplaneHeightText());
     page.setLoadPositionText("0");
     page.setAirplanePositionText("0");
@@ -19,7 +20,8 @@ void changeFlightHeight(FlightState &s, DropPageView &page)
     page.setAirplanePositionText("0");
     page.setAirplaneLeft(AirplaneHomeLeft);
     s.PlaneRow = 4 * page.heightTrackPosition();
-    page.setAirplaneHeightText(NumText::formatInt(page.heightTrackHeight() - s.PlaneRow));
+    page.setAirplaneHeightText(
+        NumText::formatInt(airplaneHeightAt(page.heightTrackHeight(), page.heightTrackPosition())));
     page.setLoadPositionText("0");
     if (s.PlaneRow != 0) {
         page.setAirplaneTop(s.PlaneRow);

@@ -11,6 +11,14 @@ namespace model {
 // The aircraft's home: its left edge at the start of every flight from scratch.
 inline constexpr int AirplaneHomeLeft = 45;
 
+// The aircraft's height, as its readout shows it, for a position of the
+// height track bar: the track's height less the aircraft's row, which moves
+// four pixels a position.
+inline int airplaneHeightAt(int trackHeight, int trackPosition)
+{
+    return trackHeight - 4 * trackPosition;
+}
+
 // Fills the readouts when the window is first activated.
 void activateDropPage(FlightState &state, DropPageView &page);
 

@@ -76,6 +76,7 @@ private slots:
     void everyControlIsNamedAndDescribed();
     void readoutsAnnounceTheirNewNumber();
     void readoutTextIsTheNumberWhereItIsDrawn();
+    void heightTrackBarSpansTheHeightsItSets();
     void aFlightIsAnnouncedWhenItEnds();
     void startKeepsTheFocusOnANamedReadout();
     void spinnerStepsByItsActionsAndSaysItsValue();
@@ -283,6 +284,27 @@ void AccessibilityTest::readoutsAnnounceTheirNewNumber()
     QCOMPARE(QAccessible::queryAccessibleInterface(&heightTrack)->valueInterface()->currentValue(),
              QVariant(height.text().toInt()));
     QCOMPARE(countAnnounced("TrackBar1", QAccessible::ValueChanged), 1);
+}
+
+void AccessibilityTest::heightTrackBarSpansTheHeightsItSets()
+{
+    // A reader that shows a range or a percentage needs the track bar's
+    // range in the numbers it speaks: the heights at its two ends, and the
+    // change one key press makes.
+    auto &height = *control<ReadoutLabel>(*window_, "Label4");
+    auto &heightTrack = *control<QSlider>(*window_, "TrackBar1");
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(&heightTrack)->valueInterface();
+    QVERIFY(value);
+    QTest::keyClick(&heightTrack, Qt::Key_End);
+    const int atEnd = height.text().toInt();
+    QTest::keyClick(&heightTrack, Qt::Key_Home);
+    const int atHome = height.text().toInt();
+    QVERIFY(atEnd != atHome);
+    QCOMPARE(value->minimumValue(), QVariant(std::min(atEnd, atHome)));
+    QCOMPARE(value->maximumValue(), QVariant(std::max(atEnd, atHome)));
+    QTest::keyClick(&heightTrack, Qt::Key_Down);
+    QCOMPARE(value->minimumStepSize(), QVariant(std::abs(height.text().toInt() - atHome)));
+    QCOMPARE(value->currentValue(), QVariant(height.text().toInt()));
 }
 
 void AccessibilityTest::readoutTextIsTheNumberWhereItIsDrawn()

@@ -104,7 +104,10 @@ private:
     const ReadoutLabel &readout() const { return *static_cast<const ReadoutLabel *>(widget()); }
 };
 
-// A track bar whose effect a readout shows: its value is the readout's number.
+// A track bar whose effect a readout shows: its value is the readout's
+// number, its range and step those of the numbers its positions give (the
+// dynamic properties "readoutMinimum", "readoutMaximum" and "readoutStep",
+// which the window sets from the model).
 class ReadoutTrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     ReadoutTrackBarAccessible(TrackBar *trackBar, const ReadoutLabel &readout)
@@ -130,9 +133,9 @@ public:
     // Moved by its keys only; a number of the readout does not map back to
     // one position.
     void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
+    QVariant maximumValue() const override { return widget()->property("readoutMaximum"); }
+    QVariant minimumValue() const override { return widget()->property("readoutMinimum"); }
+    QVariant minimumStepSize() const override { return widget()->property("readoutStep"); }
 
 private:
     const ReadoutLabel &readout_;

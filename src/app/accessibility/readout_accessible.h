@@ -11,5 +11,6 @@ class TrackBar;
 // is drawn.
 QAccessibleInterface *readoutInterface(ReadoutLabel &readout);
 
-// A slider whose value is the readout's number.
+// A slider whose value is the readout's number, with the range and step of
+// the numbers the track bar's positions give.
 QAccessibleInterface *readoutTrackBarInterface(TrackBar &trackBar, const ReadoutLabel &readout);

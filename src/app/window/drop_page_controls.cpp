@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/drop_page_controls.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QStringList>
 #include <QTimer>
 
 #include "app/accessibility/announcer.h"
 #include "app/window/model_text.h"
 #include "app/window/window_placement.h"
+#include "model/drop_page.h"
 #include "model/plot_surface.h"
 #include "ui_f_main.h"
 
@@ -14,6 +18,16 @@ DropPageControls::DropPageControls(QWidget &window, Ui::TF_main &form, QTimer &t
                                    Announcer &announcer)
     : window_(window), form_(form), timer_(timer), surface_(surface), announcer_(announcer)
 {
+    // A screen reader shows the height track bar as the heights it sets
+    // (readout_accessible.h): from the bottom position to the top one, and
+    // the change of one key press.
+    TrackBar &track = *form_.TrackBar1;
+    const int bottom = model::airplaneHeightAt(track.height(), track.maximum());
+    const int top = model::airplaneHeightAt(track.height(), track.minimum());
+    track.setProperty("readoutMinimum", std::min(bottom, top));
+    track.setProperty("readoutMaximum", std::max(bottom, top));
+    track.setProperty("readoutStep", std::abs(model::airplaneHeightAt(track.height(), track.singleStep())
+                                              - model::airplaneHeightAt(track.height(), 0)));
 }
 
 std::array<ReadoutLabel *, 4> DropPageControls::flightReadouts() const
