@@ -26,6 +26,9 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::letEventLoopGoIdle;
+
 namespace {
 
 // The events Qt would hand to a screen reader, as (object name, event type).

@@ -14,6 +14,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::sliderHandle;
+
 namespace {
 
 // The angle track bar as the window describes it: 20 to 89, minimum at the top.

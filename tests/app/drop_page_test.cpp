@@ -25,10 +25,15 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
 using test_support::firstDifference;
+using test_support::Flight;
 using test_support::holdsDrawing;
 using test_support::isBlank;
+using test_support::letEventLoopGoIdle;
 using test_support::sameSurface;
+using test_support::sliderHandle;
+using test_support::TickRecord;
 
 namespace {
 

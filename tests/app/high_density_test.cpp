@@ -12,6 +12,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 namespace {
 
 // The control as it is on the screen, in device pixels.

@@ -16,6 +16,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 class LayoutRulesTest : public QObject {
     Q_OBJECT
 

@@ -25,6 +25,11 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::letEventLoopGoIdle;
+using test_support::ResolvedFace;
+using test_support::resolvedFace;
+
 namespace {
 
 // The controls of the description, by their names there (Qt's own inner

@@ -37,8 +37,11 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
 using test_support::isBlank;
+using test_support::letEventLoopGoIdle;
 using test_support::sameSurface;
+using test_support::sliderHandle;
 
 namespace {
 

@@ -15,6 +15,10 @@
 #include "support/surface_checks.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::Flight;
+using test_support::TickRecord;
+
 namespace {
 
 // A whole flight is 129 ticks of 20 ms; under memcheck a tick with its repaint

@@ -17,6 +17,8 @@
 #include "support/throw_curves.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 namespace {
 
 const model::NumText &windowNumbers()

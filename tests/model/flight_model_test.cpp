@@ -5,6 +5,11 @@
 
 #include "support/flight_fixture.h"
 
+using test_support::blueAt;
+using test_support::Flight;
+using test_support::redAt;
+using test_support::TickRecord;
+
 namespace {
 
 std::vector<model::PixelCall> reds(const TickRecord &t)
