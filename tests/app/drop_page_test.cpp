@@ -585,8 +585,9 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
         return;
 
     // Every later tick moved the aircraft and drew its blue point before the
-    // speed text failed; the load's readouts and the period stayed as the
-    // last good tick left them.
+    // speed text failed. What a failing tick leaves in the readouts is the
+    // flight model test's; here the page shows what the model's flight with
+    // "x" typed after the same tick shows.
     Flight expected;
     expected.start();
     std::vector<TickRecord> modelTicks;
@@ -604,8 +605,6 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
         QVERIFY2(bool(want.error) == (tick < log.ticks.size()), describe(tick, "the model's failure"));
         QVERIFY2(got.left == want.left, describe(tick, "aircraft's left edge"));
         QVERIFY2(got.label1 == QString::fromStdString(want.label1), describe(tick, "Label1"));
-        QVERIFY2(got.label2 == log.ticks[TypedAfterTick - 1].label2, describe(tick, "Label2"));
-        QVERIFY2(got.label5 == log.ticks[TypedAfterTick - 1].label5, describe(tick, "Label5"));
         QVERIFY2(got.label2 == QString::fromStdString(want.label2), describe(tick, "Label2"));
         QVERIFY2(got.label5 == QString::fromStdString(want.label5), describe(tick, "Label5"));
         QVERIFY2(got.interval == want.interval, describe(tick, "Timer1's interval"));
