@@ -287,14 +287,12 @@ void DropPageTest::stateAfterStartUp()
     QVERIFY(isBlank(window_->dropSurface()));
 }
 
-// clang-format off
 void DropPageTest::heightTrack_data()
 {
     QTest::addColumn<bool>("byKeys");
     QTest::newRow("arrow keys on the track bar") << true;
     QTest::newRow("position set by the program") << false;
 }
-// clang-format on
 
 void DropPageTest::heightTrack()
 {
@@ -382,7 +380,6 @@ void DropPageTest::everyStepOfADragRunsTheChange()
     QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
 }
 
-// clang-format off
 void DropPageTest::wholeFlight_data()
 {
     QTest::addColumn<int>("position");
@@ -393,7 +390,6 @@ void DropPageTest::wholeFlight_data()
     // Lower down the load lands during the flight, and the period changes.
     QTest::newRow("speed 2 low down") << 75 << "2";
 }
-// clang-format on
 
 void DropPageTest::wholeFlight()
 {
@@ -487,14 +483,12 @@ void DropPageTest::startPressedTwice()
     QVERIFY(sameSurface(window_->dropSurface(), model.canvas.surface));
 }
 
-// clang-format off
 void DropPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
     QTest::newRow("inside the range") << QPoint(300, 200);
     QTest::newRow("left of the range") << QPoint(29, 21);
 }
-// clang-format on
 
 void DropPageTest::mouseReadout()
 {
@@ -527,7 +521,6 @@ void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
     QCOMPARE(coordinateReadout(*window_), shown);
 }
 
-// clang-format off
 void DropPageTest::speedSelector_data()
 {
     // The spinner's own rules (what it reads from the field, where it stops)
@@ -540,7 +533,6 @@ void DropPageTest::speedSelector_data()
     QTest::newRow("left arrow down to -2 and no further") << "LLL" << QStringList{"-2", "-2", "-2"};
     QTest::newRow("keys in the field") << "UDD" << QStringList{"2", "0", "-2"};
 }
-// clang-format on
 
 void DropPageTest::speedSelector()
 {

@@ -292,7 +292,6 @@ void ThrowPageTest::arrowButtons()
     QVERIFY(page.isBlank());
 }
 
-// clang-format off
 void ThrowPageTest::leavingTheField_data()
 {
     QTest::addColumn<QString>("target");
@@ -313,7 +312,6 @@ void ThrowPageTest::leavingTheField_data()
     QTest::newRow("tab key") << "Tab" << true << "";
     QTest::newRow("back tab key") << "Backtab" << true << "";
 }
-// clang-format on
 
 void ThrowPageTest::leavingTheField()
 {
@@ -391,7 +389,6 @@ void ThrowPageTest::startAddsCurves()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
-// clang-format off
 void ThrowPageTest::startDrawsTheCurveOfTheAngle_data()
 {
     QTest::addColumn<QString>("angle");
@@ -401,7 +398,6 @@ void ThrowPageTest::startDrawsTheCurveOfTheAngle_data()
     QTest::newRow("60") << "60";
     QTest::newRow("89") << "89";
 }
-// clang-format on
 
 void ThrowPageTest::startDrawsTheCurveOfTheAngle()
 {
@@ -527,7 +523,6 @@ void ThrowPageTest::checkBox()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
-// clang-format off
 void ThrowPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
@@ -544,7 +539,6 @@ void ThrowPageTest::mouseReadout_data()
     QTest::newRow("held, further below") << QPoint(100, 421) << true;
     QTest::newRow("held, above the area") << QPoint(100, -1) << true;
 }
-// clang-format on
 
 void ThrowPageTest::mouseReadout()
 {
