@@ -6,7 +6,7 @@
 # user gave a display or chose a platform the program goes on to Qt, which is
 # seen here by Qt's own failure on a display or platform that does not exist.
 #
-# Usage: command_line_test.sh PROGRAM VERSION
+# Usage: command-line-test.sh PROGRAM VERSION
 set -uo pipefail
 
 program="$1"

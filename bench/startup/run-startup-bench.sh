@@ -3,7 +3,7 @@
 # Start-up time to the first painted frame and peak memory of the program,
 # side by side with a one-line reference window, under Xvfb. Runs both several
 # times, alternating, and prints medians and the ratios.
-# usage: bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
+# usage: bench/startup/run-startup-bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"

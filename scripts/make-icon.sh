@@ -15,7 +15,7 @@
 #   imagemagick   /usr/bin/convert, which writes plain 8-bit RGBA PNGs without
 #                 time stamps, so that rendering twice gives the same files
 #
-# Usage: scripts/make_icon.sh [output-folder]   (default: assets/icons/hicolor)
+# Usage: scripts/make-icon.sh [output-folder]   (default: assets/icons/hicolor)
 set -euo pipefail
 
 readonly CONVERT=/usr/bin/convert   # /usr/local/bin/convert is something else
@@ -53,7 +53,7 @@ for size in "${SIZES[@]}"; do
         "PNG32:$work/icon.png"
     got="$("$IDENTIFY" -format '%wx%h' "$work/icon.png")"
     if [ "$got" != "${size}x${size}" ]; then
-        echo "make_icon: $target came out $got, not ${size}x${size}" >&2
+        echo "make-icon: $target came out $got, not ${size}x${size}" >&2
         exit 1
     fi
     mv "$work/icon.png" "$target"

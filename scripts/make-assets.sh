@@ -4,7 +4,7 @@
 # Every picture is drawn at SCALE times its final size and then shrunk, which
 # gives smooth edges at the tiny sizes the program shows them at.
 #
-# Usage: scripts/make_assets.sh [output-folder]   (default: assets/ of the repo)
+# Usage: scripts/make-assets.sh [output-folder]   (default: assets/ of the repo)
 set -euo pipefail
 
 readonly CONVERT=/usr/bin/convert   # /usr/local/bin/convert is something else
