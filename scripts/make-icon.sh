@@ -10,7 +10,8 @@
 #                                 for 16 px, where the large drawing would blur
 #
 # A developer tool: the PNGs are kept in the repository, so building and CI do
-# not need it. Needs (installed here if missing, on Debian 12):
+# not need it. Needs (scripts/install-deps.sh assets installs them when
+# missing; this script runs it):
 #   librsvg2-bin  rsvg-convert, which draws the SVG at each size
 #   imagemagick   /usr/bin/convert, which writes plain 8-bit RGBA PNGs without
 #                 time stamps, so that rendering twice gives the same files
@@ -26,16 +27,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 icon_dir="$repo_root/assets/icons"
 out_dir="${1:-$icon_dir/hicolor}"
 
-need=()
-command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
-[ -x "$convert" ] && [ -x "$identify" ] || need+=(imagemagick)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${need[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bash "$repo_root/scripts/install-deps.sh" assets
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
