@@ -26,7 +26,7 @@ stage() { # name, command...
 stage "packages" bash "$root/scripts/install-deps.sh" windows
 deps="$(mktemp)"
 stage "static Qt, libjpeg-turbo, GoogleTest" bash "$root/scripts/windows/build-deps.sh" >"$deps"
-# QT_PREFIX=, JPEG_PREFIX=, GTEST_PREFIX=
+# qt_prefix=, jpeg_prefix=, gtest_prefix=
 source "$deps"
 rm -f "$deps"
 
@@ -40,10 +40,10 @@ stage "model-trace for Linux" linux_trace
 windows_build() {
     # -O2 as in the Linux build. The cached Qt remembers the toolchain file of
     # the clone that built it: this clone's own is named instead.
-    "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_FIND_ROOT_PATH="$JPEG_PREFIX;$GTEST_PREFIX" \
+        -DCMAKE_FIND_ROOT_PATH="$jpeg_prefix;$gtest_prefix" \
         -DZUMBELAT_BUILD_BENCHMARKS=OFF \
         -DZUMBELAT_LINUX_MODEL_TRACE="$build/linux-trace/src/trace/model-trace" >/dev/null
     cmake --build "$build" -j"$jobs"

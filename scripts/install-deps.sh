@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, running and testing the program need on Debian 12.
-# usage: scripts/install-deps.sh [run|test|windows]
+# Installs what building, running and testing the program need on Debian 12,
+# and what the developer tools that draw its pictures need. The one script of
+# the project that installs packages: the others run it.
+# usage: scripts/install-deps.sh [run|test|windows|assets]
 set -euo pipefail
 purpose="${1:-test}"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
-          xvfb x11-utils xdotool imagemagick perl)
+# Building and running the program, whatever else the purpose adds.
+build_packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
+                xvfb x11-utils xdotool imagemagick perl)
 # The window's typeface: DejaVu Sans, its semi-condensed faces in the extra set.
-packages+=(fonts-dejavu-extra)
+build_packages+=(fonts-dejavu-extra)
 # Qt's own texts in Ukrainian, embedded in the program when it is built.
-packages+=(qt6-translations-l10n)
+build_packages+=(qt6-translations-l10n)
+packages=("${build_packages[@]}")
 case "$purpose" in
 run) ;;
 test)
@@ -32,8 +36,14 @@ windows)
                mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
                qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils)
     ;;
+assets)
+    # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and
+    # rsvg-convert with ImageMagick for scripts/make-icon.sh. The pictures and
+    # icons are kept in the repository, so building does not need them.
+    packages=(imagemagick librsvg2-bin)
+    ;;
 *)
-    echo "usage: $0 [run|test|windows]" >&2
+    echo "usage: $0 [run|test|windows|assets]" >&2
     exit 2
     ;;
 esac

@@ -20,12 +20,12 @@ if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
     exit 2
 fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
-buildDir="$(cd "$1" && pwd)"
-session="$buildDir/tests/leak/scripted_session"
-log="$buildDir/tests/leak/memcheck.log"
+build_dir="$(cd "$1" && pwd)"
+session="$build_dir/tests/leak/scripted_session"
+log="$build_dir/tests/leak/memcheck.log"
 
 if [ ! -x "$session" ]; then
-    echo "FAIL: $session is missing; build it: cmake --build '$buildDir' --target scripted_session" >&2
+    echo "FAIL: $session is missing; build it: cmake --build '$build_dir' --target scripted_session" >&2
     exit 2
 fi
 if ! command -v valgrind > /dev/null; then
@@ -35,7 +35,7 @@ fi
 
 # memcheck's own verdict gets a status of its own, so it is told apart from
 # the session's (1: a step went wrong, 3: out of time).
-readonly MEMCHECK_ERRORS=97
+readonly memcheck_errors=97
 
 started=$SECONDS
 QT_QPA_PLATFORM=offscreen valgrind \
@@ -43,7 +43,7 @@ QT_QPA_PLATFORM=offscreen valgrind \
     --leak-check=full \
     --show-leak-kinds=definite,indirect,possible \
     --errors-for-leak-kinds=definite,indirect,possible \
-    --error-exitcode=$MEMCHECK_ERRORS \
+    --error-exitcode=$memcheck_errors \
     --suppressions="$root/tests/leak/qt.supp" \
     --gen-suppressions=all \
     --num-callers=40 \
@@ -57,7 +57,7 @@ case $status in
     0)
         echo "PASS: no memory error, nothing lost (${elapsed} s)"
         exit 0 ;;
-    "$MEMCHECK_ERRORS")
+    "$memcheck_errors")
         echo "FAIL: memcheck found errors or lost blocks; its report follows (${elapsed} s)" ;;
     *)
         echo "FAIL: the scripted session ended with status $status (${elapsed} s)" ;;

@@ -20,16 +20,16 @@
 # `scripts/install-deps.sh test`.
 set -uo pipefail
 
-readonly TITLE="Рух тіл під дією сили тяжіння"
-readonly APP_ID="io.github.zumbelat.zumbelat"
-readonly ICON_SIZES=(16 32 48 64 128)
-repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+readonly title="Рух тіл під дією сили тяжіння"
+readonly app_id="io.github.zumbelat.zumbelat"
+readonly icon_sizes=(16 32 48 64 128)
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [ $# -ne 1 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
     echo "usage: $0 BUILD_DIR   (a configured and built CMake build folder)" >&2
     exit 2
 fi
-buildDir="$(cd "$1" && pwd)"
+build_dir="$(cd "$1" && pwd)"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -39,7 +39,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstrea
 done
 
 work="$(mktemp -d /tmp/zumbelat-package-check.XXXXXX)"
-source "$repoRoot/scripts/lib/xvfb.sh"
+source "$repo_root/scripts/lib/xvfb.sh"
 # Also installs the clean-up as the EXIT trap when the display starts.
 xvfb_on_exit "rm -rf '$work'"
 trap "rm -rf '$work'" EXIT
@@ -60,14 +60,14 @@ finish() {
 }
 
 # ---- the package is built --------------------------------------------------
-packageDir="$buildDir/package"
-rm -f "$packageDir"/*.deb
-if ! cpack --config "$buildDir/CPackConfig.cmake" -B "$packageDir" >"$work/cpack.log" 2>&1; then
+package_dir="$build_dir/package"
+rm -f "$package_dir"/*.deb
+if ! cpack --config "$build_dir/CPackConfig.cmake" -B "$package_dir" >"$work/cpack.log" 2>&1; then
     fail "cpack could not build the package"
     details "$work/cpack.log"
     finish
 fi
-debs=("$packageDir"/*.deb)
+debs=("$package_dir"/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     fail "cpack made ${#debs[@]} files instead of one .deb: ${debs[*]}"
     finish
@@ -81,21 +81,21 @@ else
 fi
 
 # ---- what it holds ---------------------------------------------------------
-expectedFiles=(
+expected_files=(
     ./usr/bin/zumbelat
-    "./usr/share/applications/$APP_ID.desktop"
-    "./usr/share/metainfo/$APP_ID.metainfo.xml"
+    "./usr/share/applications/$app_id.desktop"
+    "./usr/share/metainfo/$app_id.metainfo.xml"
     ./usr/share/man/man1/zumbelat.1.gz
     ./usr/share/doc/zumbelat/copyright
     ./usr/share/doc/zumbelat/changelog.gz
-    "./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
-for size in "${ICON_SIZES[@]}"; do
-    expectedFiles+=("./usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
+for size in "${icon_sizes[@]}"; do
+    expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
-printf '%s\n' "${expectedFiles[@]}" | sort >"$work/expected-files"
+printf '%s\n' "${expected_files[@]}" | sort >"$work/expected-files"
 # The folders are the parents of the files, and nothing more.
-for f in "${expectedFiles[@]}"; do
+for f in "${expected_files[@]}"; do
     d="$(dirname "$f")"
     while [ "$d" != "." ]; do
         echo "$d/"
@@ -114,7 +114,7 @@ fi
 
 # The package takes only the program's component; `cmake --install` takes
 # every install rule of the project and of the CMake modules it uses.
-if cmake --install "$buildDir" --prefix "$work/install/usr" >"$work/install.log" 2>&1; then
+if cmake --install "$build_dir" --prefix "$work/install/usr" >"$work/install.log" 2>&1; then
     (cd "$work/install" && find . ! -type d | sort) >"$work/installed"
     if diff -u "$work/expected-files" "$work/installed" >"$work/installed.diff"; then
         pass "cmake --install installs the same files as the package, and no others"
@@ -123,7 +123,7 @@ if cmake --install "$buildDir" --prefix "$work/install/usr" >"$work/install.log"
         grep -E '^[-+]\./' "$work/installed.diff" | sed 's/^/      /'
     fi
 else
-    fail "cmake --install $buildDir failed"
+    fail "cmake --install $build_dir failed"
     details "$work/install.log"
 fi
 
@@ -136,17 +136,17 @@ fi
 details "$work/lintian.log"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-notNamed=()
+not_named=()
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-dejavu-core fonts-dejavu-extra; do
     # A package name as a whole item of the list (alternatives split too).
     if ! printf '%s\n' "$depends" | sed 's/[,|]/\n/g' | sed 's/^ *//; s/[ (].*//' | grep -qx "$p"; then
-        notNamed+=("$p")
+        not_named+=("$p")
     fi
 done
-if [ ${#notNamed[@]} -eq 0 ]; then
+if [ ${#not_named[@]} -eq 0 ]; then
     pass "Depends names the Qt and libjpeg libraries, libc and the DejaVu fonts: $depends"
 else
-    fail "Depends does not name ${notNamed[*]}: $depends"
+    fail "Depends does not name ${not_named[*]}: $depends"
 fi
 
 root="$work/root"
@@ -156,7 +156,7 @@ dpkg-deb -x "$deb" "$root"
 # Warnings and hints make no exit status here, but count too; except the hint
 # that the entry is in two main categories, Education and Science, which it is
 # on purpose.
-desktop="$root/usr/share/applications/$APP_ID.desktop"
+desktop="$root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1
 status=$?
 if [ $status -eq 0 ] && ! grep -v 'contains more than one main category' "$work/desktop.log" \
@@ -170,7 +170,7 @@ details "$work/desktop.log"
 # With --pedantic every issue is listed, down to style; the metadata has none,
 # and any that appears fails the check (the exit status alone counts only
 # errors and warnings).
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$APP_ID.metainfo.xml" \
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" \
     >"$work/appstream.log" 2>&1
 status=$?
 if [ $status -eq 0 ] && ! grep -qE '^[EWIP]: ' "$work/appstream.log"; then
@@ -183,33 +183,33 @@ details "$work/appstream.log"
 # ---- the unpacked program --------------------------------------------------
 program="$root/usr/bin/zumbelat"
 # A home of its own, so that nothing it might write lands outside $work.
-homeEnv=(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+home_env=(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
     XDG_RUNTIME_DIR="$work/runtime")
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-packageVersion="$(dpkg-deb -f "$deb" Version)"
-answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${homeEnv[@]}" "$program" --version 2>&1)"
-if [ "$answer" = "zumbelat $packageVersion" ]; then
+package_version="$(dpkg-deb -f "$deb" Version)"
+answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${home_env[@]}" "$program" --version 2>&1)"
+if [ "$answer" = "zumbelat $package_version" ]; then
     pass "without a display, zumbelat --version answers '$answer'"
 else
-    fail "without a display, zumbelat --version answers '$answer', not 'zumbelat $packageVersion'"
+    fail "without a display, zumbelat --version answers '$answer', not 'zumbelat $package_version'"
 fi
 
 if start_xvfb; then
-    env "${homeEnv[@]}" QT_QPA_PLATFORM=xcb "$program" >"$work/x11.log" 2>&1 &
-    programPid=$!
-    xvfb_on_exit "kill $programPid 2>/dev/null"
+    env "${home_env[@]}" QT_QPA_PLATFORM=xcb "$program" >"$work/x11.log" 2>&1 &
+    program_pid=$!
+    xvfb_on_exit "kill $program_pid 2>/dev/null"
     # xdotool matches the Cyrillic caption only in a UTF-8 locale.
-    windowId="$(LC_ALL=C.UTF-8 wait_for_window "$TITLE")"
-    if [ -n "$windowId" ]; then
-        pass "on a virtual X display ($DISPLAY) the window '$TITLE' is shown"
+    window_id="$(LC_ALL=C.UTF-8 wait_for_window "$title")"
+    if [ -n "$window_id" ]; then
+        pass "on a virtual X display ($DISPLAY) the window '$title' is shown"
     else
-        fail "on a virtual X display ($DISPLAY) no window '$TITLE' within 20 s"
+        fail "on a virtual X display ($DISPLAY) no window '$title' within 20 s"
         details "$work/x11.log"
     fi
-    kill "$programPid" 2>/dev/null
-    wait "$programPid" 2>/dev/null
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
 else
     fail "the virtual X display did not start"
 fi

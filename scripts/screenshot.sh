@@ -13,21 +13,21 @@
 #        (defaults: build/ of the repo, /tmp/zumbelat-shots)
 set -euo pipefail
 
-inUse=false
+in_use=false
 if [[ "${1:-}" == --in-use ]]; then
-    inUse=true
+    in_use=true
     shift
 fi
-repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-buildDir="${1:-$repoRoot/build}"
-outDir="${2:-/tmp/zumbelat-shots}"
-program="$buildDir/src/app/zumbelat"
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-$repo_root/build}"
+out_dir="${2:-/tmp/zumbelat-shots}"
+program="$build_dir/src/app/zumbelat"
 readonly caption="Рух тіл під дією сили тяжіння"
 
 [[ -x "$program" ]] || { echo "no program at $program: build it first" >&2; exit 1; }
-mkdir -p "$outDir"
+mkdir -p "$out_dir"
 
-source "$repoRoot/scripts/lib/xvfb.sh"
+source "$repo_root/scripts/lib/xvfb.sh"
 start_xvfb
 "$program" >/dev/null 2>&1 &
 xvfb_on_exit "kill $! 2>/dev/null"
@@ -38,29 +38,29 @@ sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
 crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
-shoot() { /usr/bin/import -window root -crop "$crop" +repage "$outDir/$1"; echo "$outDir/$1"; }
+shoot() { /usr/bin/import -window root -crop "$crop" +repage "$out_dir/$1"; echo "$out_dir/$1"; }
 # Clicks at a point of the window, then moves the pointer off it, so that the
 # status bar shows no hint.
-clickAt() {
+click_at() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1 mousemove $((X + WIDTH + 20)) $((Y + 20))
     sleep 0.3
 }
-readonly startButton="47 471" throwTab="540 10" angleField="322 490"
+readonly start_button="47 471" throw_tab="540 10" angle_field="322 490"
 
 xdotool mousemove $((X + WIDTH + 20)) $((Y + 20))
 sleep 0.3
-if $inUse; then
-    clickAt $startButton
+if $in_use; then
+    click_at $start_button
     sleep 3.2 # the aircraft about halfway across
 fi
 shoot drop-page.png
-clickAt $throwTab
-if $inUse; then
-    clickAt $startButton # at the starting 60 degrees
+click_at $throw_tab
+if $in_use; then
+    click_at $start_button # at the starting 60 degrees
     for angle in 45 30; do
-        xdotool mousemove $((X + ${angleField% *})) $((Y + ${angleField#* })) click --repeat 3 1
+        xdotool mousemove $((X + ${angle_field% *})) $((Y + ${angle_field#* })) click --repeat 3 1
         xdotool key ctrl+a type "$angle"
-        clickAt $startButton
+        click_at $start_button
     done
 fi
 sleep 0.2

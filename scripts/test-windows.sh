@@ -14,7 +14,7 @@ start_xvfb
 export WINEPREFIX="$build/wine"
 source "$root/scripts/windows/wine-env.sh"
 # Wine's own processes in this prefix end before the display does.
-xvfb_on_exit "$WINESERVER -k"
+xvfb_on_exit "$wineserver -k"
 
 start=$SECONDS
 prepare_wine_prefix

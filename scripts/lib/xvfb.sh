@@ -8,9 +8,9 @@
 #   start_xvfb [WIDTHxHEIGHTxDEPTH] [DPI]     (defaults: 1280x1024x24, 96)
 #   wait_for_window CAPTION [SECONDS]        prints the window id
 #
-# XVFB_PID holds the server's process id.
+# xvfb_pid holds the server's process id.
 
-XVFB_PID=""
+xvfb_pid=""
 _xvfb_exit_commands=()
 
 _xvfb_clean_up() {
@@ -18,9 +18,9 @@ _xvfb_clean_up() {
     for command in "${_xvfb_exit_commands[@]}"; do
         eval "$command" || true
     done
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
     fi
     [ -n "${_xvfb_display_file:-}" ] && rm -f "$_xvfb_display_file"
 }
@@ -35,7 +35,7 @@ start_xvfb() {
     _xvfb_display_file="$(mktemp)"
     Xvfb -displayfd 3 -screen 0 "$_xvfb_screen" -dpi "$_xvfb_dpi" -nolisten tcp \
         3>"$_xvfb_display_file" >/dev/null 2>&1 &
-    XVFB_PID=$!
+    xvfb_pid=$!
     trap _xvfb_clean_up EXIT
     local _
     for _ in $(seq 100); do

@@ -6,7 +6,7 @@
 # keyed by everything that goes into it (source version, patch, configure
 # options, compiler, toolchain file), so a second run finds it and builds
 # nothing. Prints the prefixes as shell assignments:
-# QT_PREFIX=... JPEG_PREFIX=... GTEST_PREFIX=...
+# qt_prefix=... jpeg_prefix=... gtest_prefix=...
 # usage: scripts/windows/build-deps.sh   (after scripts/install-deps.sh windows)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -114,6 +114,6 @@ if [ ! -f "$jpeg_prefix/.complete" ]; then
 fi
 build_cmake_project GoogleTest "$gtest_source" "$gtest_prefix" "${gtest_options[@]}"
 
-echo "QT_PREFIX=$qt_prefix"
-echo "JPEG_PREFIX=$jpeg_prefix"
-echo "GTEST_PREFIX=$gtest_prefix"
+echo "qt_prefix=$qt_prefix"
+echo "jpeg_prefix=$jpeg_prefix"
+echo "gtest_prefix=$gtest_prefix"

@@ -17,8 +17,8 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEQT_FORCE_STDERR_LOGGING=1
 
 # Only 64-bit Wine is installed; /usr/bin/wine asks for the 32-bit one.
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
 
 prepare_wine_prefix() {
     [ -f "$WINEPREFIX/.prepared" ] && return 0
@@ -27,16 +27,16 @@ prepare_wine_prefix() {
         flock 9
         [ -f "$WINEPREFIX/.prepared" ] && exit 0
         rm -rf "$WINEPREFIX"
-        "$WINE" wineboot --init >/dev/null 2>&1
+        "$wine" wineboot --init >/dev/null 2>&1
         # A Windows computer has its interface fonts; Wine has none of them
         # and would fall back to a serif. Dialogs and system fonts are drawn
         # in DejaVu Sans instead, as on the Linux desktop.
         local family
         for family in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI"; do
-            "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
+            "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
                 /d "DejaVu Sans" /f >/dev/null 2>&1
         done
-        "$WINESERVER" -w
+        "$wineserver" -w
         touch "$WINEPREFIX/.prepared"
     ) 9>"$WINEPREFIX.lock"
 }

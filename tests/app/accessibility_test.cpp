@@ -26,6 +26,9 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::letEventLoopGoIdle;
+
 namespace {
 
 // The events Qt would hand to a screen reader, as (object name, event type).
@@ -161,7 +164,6 @@ void AccessibilityTest::tabWalksEachPageInItsOrder()
     QCOMPARE(back, order);
 }
 
-// clang-format off
 void AccessibilityTest::everyControlIsNamedAndDescribed_data()
 {
     QTest::addColumn<QString>("controlName");
@@ -193,8 +195,7 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data()
         // A readout says its caption and its number.
         {"Label4", R::StaticText, "Висота літака 400", "Показує динамічну зміну висоти літака", "400"},
         {"Label2", R::StaticText, "Висота вантажу 400", "Показує динамічну зміну висоти вантажу", "400"},
-        {"Label1", R::StaticText, "Положення літака 0", "Показує динамічну зміну положення літака горизонтально",
-         "0"},
+        {"Label1", R::StaticText, "Положення літака 0", "Показує динамічну зміну положення літака горизонтально", "0"},
         {"Label5", R::StaticText, "Положення вантажу 0", "Показує динамічну зміну положення вантажу горизонтально",
          "0"},
         // An empty readout says nothing.
@@ -226,7 +227,6 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data()
                                    << QString::fromUtf8(row.description) << QString::fromUtf8(row.value);
     }
 }
-// clang-format on
 
 void AccessibilityTest::everyControlIsNamedAndDescribed()
 {
@@ -511,7 +511,6 @@ void AccessibilityTest::hintsAreDescriptionsAndTheStatusBarReadsTheHint()
     QCOMPARE(accessibleText(*bar, QAccessible::Name), QStringLiteral("Область польоту літака"));
 }
 
-// clang-format off
 void AccessibilityTest::pagesChangeFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("from");
@@ -523,7 +522,6 @@ void AccessibilityTest::pagesChangeFromTheKeyboard_data()
     QTest::newRow("Ctrl+Tab from the track bar") << "TrackBar1" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
     QTest::newRow("right arrow on the tabs") << "PageControl1" << int(Qt::Key_Right) << int(Qt::NoModifier);
 }
-// clang-format on
 
 void AccessibilityTest::pagesChangeFromTheKeyboard()
 {

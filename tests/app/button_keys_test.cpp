@@ -14,6 +14,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 namespace {
 
 struct Key {
@@ -58,22 +60,25 @@ private slots:
     void checkBoxAnswersSpaceOnly();
 };
 
-// clang-format off
 void ButtonKeysTest::keyPressesTheFocusedButtonOnce_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("page");
     QTest::addColumn<Key>("pressed");
 
-    const struct { const char *name; int page; } buttons[] = {
-        {"BitBtn1", 0}, {"BitBtn2", 0}, {"BitBtn3", 1}, {"BitBtn4", 1}, {"BitBtn5", 1}, {"BitBtn6", 1}};
-    const struct { const char *name; Key key; } keys[] = {{"Space", Space}, {"Return", Return}, {"Enter", Enter}};
+    const struct {
+        const char *name;
+        int page;
+    } buttons[] = {{"BitBtn1", 0}, {"BitBtn2", 0}, {"BitBtn3", 1}, {"BitBtn4", 1}, {"BitBtn5", 1}, {"BitBtn6", 1}};
+    const struct {
+        const char *name;
+        Key key;
+    } keys[] = {{"Space", Space}, {"Return", Return}, {"Enter", Enter}};
     for (const auto &button : buttons) {
         for (const auto &key : keys)
             QTest::addRow("%s, %s", button.name, key.name) << button.name << button.page << key.key;
     }
 }
-// clang-format on
 
 void ButtonKeysTest::keyPressesTheFocusedButtonOnce()
 {

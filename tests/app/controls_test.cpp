@@ -14,6 +14,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::sliderHandle;
+
 namespace {
 
 // The angle track bar as the window describes it: 20 to 89, minimum at the top.
@@ -68,7 +70,6 @@ private slots:
     void fieldExit();
 };
 
-// clang-format off
 void ControlsTest::trackBarKeys_data()
 {
     QTest::addColumn<int>("start");
@@ -87,7 +88,6 @@ void ControlsTest::trackBarKeys_data()
     QTest::newRow("end at the bottom still reports") << 89 << int(Qt::Key_End) << 89;
     QTest::newRow("up at the top still reports") << 20 << int(Qt::Key_Up) << 20;
 }
-// clang-format on
 
 void ControlsTest::trackBarKeys()
 {
@@ -156,11 +156,10 @@ void ControlsTest::trackBarMinimumAtTheTop()
     QVERIFY(sliderHandle(track).top() > top);
 }
 
-// clang-format off
 void ControlsTest::spinnerSteps_data()
 {
     QTest::addColumn<int>("position"); // the spinner's own last value
-    QTest::addColumn<QString>("text");  // in the field before the step
+    QTest::addColumn<QString>("text"); // in the field before the step
     QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("result");
 
@@ -176,7 +175,6 @@ void ControlsTest::spinnerSteps_data()
     QTest::newRow("fraction: own value") << 0 << "1,5" << +1 << "2";
     QTest::newRow("empty: own value") << 2 << "" << -1 << "0";
 }
-// clang-format on
 
 void ControlsTest::spinnerSteps()
 {
@@ -228,7 +226,6 @@ void ControlsTest::disabledSpinnerDoesNotStep()
     QVERIFY(field.isEnabled());
 }
 
-// clang-format off
 void ControlsTest::fieldExit_data()
 {
     QTest::addColumn<int>("reason");
@@ -240,7 +237,6 @@ void ControlsTest::fieldExit_data()
     QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason) << false;
     QTest::newRow("a pop-up menu") << int(Qt::PopupFocusReason) << false;
 }
-// clang-format on
 
 void ControlsTest::fieldExit()
 {

@@ -25,10 +25,15 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
 using test_support::firstDifference;
+using test_support::Flight;
 using test_support::holdsDrawing;
 using test_support::isBlank;
+using test_support::letEventLoopGoIdle;
 using test_support::sameSurface;
+using test_support::sliderHandle;
+using test_support::TickRecord;
 
 namespace {
 
@@ -282,14 +287,12 @@ void DropPageTest::stateAfterStartUp()
     QVERIFY(isBlank(window_->dropSurface()));
 }
 
-// clang-format off
 void DropPageTest::heightTrack_data()
 {
     QTest::addColumn<bool>("byKeys");
     QTest::newRow("arrow keys on the track bar") << true;
     QTest::newRow("position set by the program") << false;
 }
-// clang-format on
 
 void DropPageTest::heightTrack()
 {
@@ -377,7 +380,6 @@ void DropPageTest::everyStepOfADragRunsTheChange()
     QCOMPARE(readoutsOf(*window_), readoutsOf(model.page));
 }
 
-// clang-format off
 void DropPageTest::wholeFlight_data()
 {
     QTest::addColumn<int>("position");
@@ -388,7 +390,6 @@ void DropPageTest::wholeFlight_data()
     // Lower down the load lands during the flight, and the period changes.
     QTest::newRow("speed 2 low down") << 75 << "2";
 }
-// clang-format on
 
 void DropPageTest::wholeFlight()
 {
@@ -482,14 +483,12 @@ void DropPageTest::startPressedTwice()
     QVERIFY(sameSurface(window_->dropSurface(), model.canvas.surface));
 }
 
-// clang-format off
 void DropPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
     QTest::newRow("inside the range") << QPoint(300, 200);
     QTest::newRow("left of the range") << QPoint(29, 21);
 }
-// clang-format on
 
 void DropPageTest::mouseReadout()
 {
@@ -522,7 +521,6 @@ void DropPageTest::mouseReadoutKeptWhenTheMouseLeaves()
     QCOMPARE(coordinateReadout(*window_), shown);
 }
 
-// clang-format off
 void DropPageTest::speedSelector_data()
 {
     // The spinner's own rules (what it reads from the field, where it stops)
@@ -535,7 +533,6 @@ void DropPageTest::speedSelector_data()
     QTest::newRow("left arrow down to -2 and no further") << "LLL" << QStringList{"-2", "-2", "-2"};
     QTest::newRow("keys in the field") << "UDD" << QStringList{"2", "0", "-2"};
 }
-// clang-format on
 
 void DropPageTest::speedSelector()
 {
@@ -580,8 +577,9 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
         return;
 
     // Every later tick moved the aircraft and drew its blue point before the
-    // speed text failed; the load's readouts and the period stayed as the
-    // last good tick left them.
+    // speed text failed. What a failing tick leaves in the readouts is the
+    // flight model test's; here the page shows what the model's flight with
+    // "x" typed after the same tick shows.
     Flight expected;
     expected.start();
     std::vector<TickRecord> modelTicks;
@@ -599,8 +597,6 @@ void DropPageTest::speedThatIsNotANumberMidFlight()
         QVERIFY2(bool(want.error) == (tick < log.ticks.size()), describe(tick, "the model's failure"));
         QVERIFY2(got.left == want.left, describe(tick, "aircraft's left edge"));
         QVERIFY2(got.label1 == QString::fromStdString(want.label1), describe(tick, "Label1"));
-        QVERIFY2(got.label2 == log.ticks[TypedAfterTick - 1].label2, describe(tick, "Label2"));
-        QVERIFY2(got.label5 == log.ticks[TypedAfterTick - 1].label5, describe(tick, "Label5"));
         QVERIFY2(got.label2 == QString::fromStdString(want.label2), describe(tick, "Label2"));
         QVERIFY2(got.label5 == QString::fromStdString(want.label5), describe(tick, "Label5"));
         QVERIFY2(got.interval == want.interval, describe(tick, "Timer1's interval"));

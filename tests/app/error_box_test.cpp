@@ -14,6 +14,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 class ErrorBoxTest : public QObject {
     Q_OBJECT
 

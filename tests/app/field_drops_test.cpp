@@ -19,6 +19,9 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::letEventLoopGoIdle;
+
 namespace {
 
 // Drags text over a point of the window as the window system does: the

@@ -12,6 +12,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 namespace {
 
 // The control as it is on the screen, in device pixels.
@@ -78,7 +80,6 @@ void HighDensityTest::windowKeepsItsLogicalLayout()
     QCOMPARE(whole.size(), QSize(1452, 1058));
 }
 
-// clang-format off
 void HighDensityTest::surfacePixelsBecomeSharpBlocks_data()
 {
     QTest::addColumn<QString>("area");
@@ -92,7 +93,6 @@ void HighDensityTest::surfacePixelsBecomeSharpBlocks_data()
     QTest::newRow("blue curve point, last column and row")
         << "Image4" << QPoint(674, 415) << model::Blue << qRgb(0, 0, 255);
 }
-// clang-format on
 
 void HighDensityTest::surfacePixelsBecomeSharpBlocks()
 {
@@ -127,7 +127,6 @@ void HighDensityTest::surfacePixelsBecomeSharpBlocks()
     QCOMPARE(coloured, 4);
 }
 
-// clang-format off
 void HighDensityTest::picturesEnlargePixelForPixel_data()
 {
     QTest::addColumn<QString>("name");
@@ -135,7 +134,6 @@ void HighDensityTest::picturesEnlargePixelForPixel_data()
     QTest::newRow("field gun") << "Image5";
     QTest::newRow("ground strip") << "Image1";
 }
-// clang-format on
 
 void HighDensityTest::picturesEnlargePixelForPixel()
 {

@@ -16,6 +16,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 class LayoutRulesTest : public QObject {
     Q_OBJECT
 
@@ -31,7 +33,6 @@ private slots:
     void decimalSeparator();
 };
 
-// clang-format off
 void LayoutRulesTest::desktopCentre_data()
 {
     QTest::addColumn<QRect>("desktop");
@@ -43,7 +44,6 @@ void LayoutRulesTest::desktopCentre_data()
     QTest::newRow("two screens side by side") << QRect(0, 0, 2560, 1024) << QPoint(914, 244);
     QTest::newRow("desktop left of the origin") << QRect(-1280, 0, 2560, 1024) << QPoint(-366, 244);
 }
-// clang-format on
 
 void LayoutRulesTest::desktopCentre()
 {
@@ -52,7 +52,6 @@ void LayoutRulesTest::desktopCentre()
     QCOMPARE(::desktopCentre(desktop, QSize(732, 535)), place);
 }
 
-// clang-format off
 void LayoutRulesTest::scaleRounding_data()
 {
     QTest::addColumn<int>("numerator");
@@ -66,7 +65,6 @@ void LayoutRulesTest::scaleRounding_data()
     QTest::newRow("half away from zero") << 3 << 2 << 3 << 5;
     QTest::newRow("negative half away from zero") << 3 << 2 << -3 << -5;
 }
-// clang-format on
 
 void LayoutRulesTest::scaleRounding()
 {
@@ -77,7 +75,6 @@ void LayoutRulesTest::scaleRounding()
     QCOMPARE((LayoutScale{numerator, denominator}(length)), scaled);
 }
 
-// clang-format off
 void LayoutRulesTest::scaledLayout_data()
 {
     QTest::addColumn<int>("textHeight");
@@ -93,7 +90,6 @@ void LayoutRulesTest::scaledLayout_data()
     QTest::newRow("arrow button at 16") << 16 << "BitBtn6" << QRect(414, 564, 23, 23) << 16;
     QTest::newRow("caption at 16") << 16 << "Label9" << QRect(111, 570, 246, 16) << 14;
 }
-// clang-format on
 
 void LayoutRulesTest::scaledLayout()
 {
@@ -129,7 +125,6 @@ void LayoutRulesTest::scaledLayoutKeepsHandlerConstants()
     QCOMPARE(outerWidth(window), 1452 + 6);
 }
 
-// clang-format off
 void LayoutRulesTest::decimalSeparator_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -140,7 +135,6 @@ void LayoutRulesTest::decimalSeparator_data()
     QTest::newRow("C") << QLocale::c() << '.';
     QTest::newRow("Arabic: not one ASCII character") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
 }
-// clang-format on
 
 void LayoutRulesTest::decimalSeparator()
 {

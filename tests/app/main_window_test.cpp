@@ -25,6 +25,11 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+using test_support::letEventLoopGoIdle;
+using test_support::ResolvedFace;
+using test_support::resolvedFace;
+
 namespace {
 
 // The controls of the description, by their names there (Qt's own inner
@@ -225,7 +230,6 @@ void MainWindowTest::overlappingControls()
     QCOMPARE(window.childAt(QPoint(100, 511)), control<QWidget>(window, "StatusBar1"));
 }
 
-// clang-format off
 void MainWindowTest::pictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -235,7 +239,6 @@ void MainWindowTest::pictures_data()
     QTest::newRow("aircraft") << QStringLiteral("lblAirplane") << QStringLiteral(":/pictures/airplane.bmp");
     QTest::newRow("field gun") << QStringLiteral("Image5") << QStringLiteral(":/pictures/gun.jpg");
 }
-// clang-format on
 
 void MainWindowTest::pictures()
 {
@@ -258,13 +261,12 @@ void MainWindowTest::pictures()
     QCOMPARE(shot.copy(shown), box->image().copy(shown).convertToFormat(QImage::Format_RGB32));
 }
 
-// clang-format off
 void MainWindowTest::hints_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("where"); // inside the control
-    QTest::addColumn<bool>("hinted"); // the control has a hint of its own
+    QTest::addColumn<bool>("hinted");  // the control has a hint of its own
 
     // The hint of the control under the mouse, its inner parts included; a
     // control without one shows none, whatever lies beneath it.
@@ -282,7 +284,6 @@ void MainWindowTest::hints_data()
     QTest::newRow("angle field") << 1 << "Edit2" << QPoint(5, 5) << true;
     QTest::newRow("check box") << 1 << "CheckBox1" << QPoint(5, 8) << true;
 }
-// clang-format on
 
 void MainWindowTest::hints()
 {

@@ -38,7 +38,6 @@ private slots:
     void missingPictureLeavesTheControlEmpty();
 };
 
-// clang-format off
 void PictureLoadingTest::truncatedStoredPictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -46,7 +45,6 @@ void PictureLoadingTest::truncatedStoredPictures_data()
     QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp");
     QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg");
 }
-// clang-format on
 
 void PictureLoadingTest::truncatedStoredPictures()
 {
@@ -65,7 +63,6 @@ void PictureLoadingTest::truncatedStoredPictures()
     }
 }
 
-// clang-format off
 void PictureLoadingTest::storedPictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -73,7 +70,6 @@ void PictureLoadingTest::storedPictures_data()
     QTest::newRow("aircraft") << QStringLiteral(":/pictures/airplane.bmp");
     QTest::newRow("field gun") << QStringLiteral(":/pictures/gun.jpg");
 }
-// clang-format on
 
 void PictureLoadingTest::storedPictures()
 {

@@ -10,6 +10,8 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 class QtTextsTest : public QObject {
     Q_OBJECT
 

@@ -37,8 +37,11 @@
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
 using test_support::isBlank;
+using test_support::letEventLoopGoIdle;
 using test_support::sameSurface;
+using test_support::sliderHandle;
 
 namespace {
 
@@ -289,7 +292,6 @@ void ThrowPageTest::arrowButtons()
     QVERIFY(page.isBlank());
 }
 
-// clang-format off
 void ThrowPageTest::leavingTheField_data()
 {
     QTest::addColumn<QString>("target");
@@ -310,7 +312,6 @@ void ThrowPageTest::leavingTheField_data()
     QTest::newRow("tab key") << "Tab" << true << "";
     QTest::newRow("back tab key") << "Backtab" << true << "";
 }
-// clang-format on
 
 void ThrowPageTest::leavingTheField()
 {
@@ -388,7 +389,6 @@ void ThrowPageTest::startAddsCurves()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
-// clang-format off
 void ThrowPageTest::startDrawsTheCurveOfTheAngle_data()
 {
     QTest::addColumn<QString>("angle");
@@ -398,7 +398,6 @@ void ThrowPageTest::startDrawsTheCurveOfTheAngle_data()
     QTest::newRow("60") << "60";
     QTest::newRow("89") << "89";
 }
-// clang-format on
 
 void ThrowPageTest::startDrawsTheCurveOfTheAngle()
 {
@@ -524,7 +523,6 @@ void ThrowPageTest::checkBox()
     QCOMPARE(page.takeErrors(), QStringList());
 }
 
-// clang-format off
 void ThrowPageTest::mouseReadout_data()
 {
     QTest::addColumn<QPoint>("at"); // relative to the drawing area
@@ -541,7 +539,6 @@ void ThrowPageTest::mouseReadout_data()
     QTest::newRow("held, further below") << QPoint(100, 421) << true;
     QTest::newRow("held, above the area") << QPoint(100, -1) << true;
 }
-// clang-format on
 
 void ThrowPageTest::mouseReadout()
 {

@@ -19,6 +19,8 @@
 #include "model/canvas.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 namespace {
 
 // The faces the window's controls are drawn in, as "family/style", sorted.

@@ -17,6 +17,9 @@
 #include "support/resolved_face.h"
 #include "support/window_test_main.h"
 
+using test_support::ResolvedFace;
+using test_support::resolvedFace;
+
 namespace {
 
 const QString Text = QStringLiteral("Рух тіл під дією сили тяжіння");

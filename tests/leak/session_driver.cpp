@@ -14,6 +14,8 @@
 #include "app/window/f_main.h"
 #include "support/window_test_support.h"
 
+using test_support::control;
+
 SessionDriver::SessionDriver(TF_main &window) : window_(window) {}
 
 bool SessionDriver::expect(bool ok, const QString &what)

@@ -11,7 +11,7 @@ class SessionDriver;
 // readout under the mouse.
 bool flyOnTheDropPage(SessionDriver &session);
 
-// Several throws compared on one drawing, the arrow buttons, the angle field's
+// Several throws on one drawing, the arrow buttons, the angle field's
 // limits, a step of the track bar, the check box, a fraction that the start
 // button reports, and the clear button.
 bool throwOnTheThrowPage(SessionDriver &session);

@@ -4,6 +4,8 @@
 #include "support/flight_fixture.h"
 #include "support/surface_checks.h"
 
+using test_support::Flight;
+
 namespace {
 
 TEST(DropPage, ActivationFillsTheReadouts)

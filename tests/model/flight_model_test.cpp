@@ -5,6 +5,11 @@
 
 #include "support/flight_fixture.h"
 
+using test_support::blueAt;
+using test_support::Flight;
+using test_support::redAt;
+using test_support::TickRecord;
+
 namespace {
 
 std::vector<model::PixelCall> reds(const TickRecord &t)
@@ -236,7 +241,7 @@ TEST(FlightTicks, SpeedTextThatIsNotANumberFailsEachTickAfterTheBluePoint)
 {
     Flight f(0, "0");
     f.start();
-    f.tick();
+    const TickRecord good = f.tick();
     f.page.speed = "abc";
     const TickRecord t = f.tick();
     EXPECT_EQ(t.error, "'abc' is not a valid integer value");
@@ -252,6 +257,13 @@ TEST(FlightTicks, SpeedTextThatIsNotANumberFailsEachTickAfterTheBluePoint)
     EXPECT_FALSE(rest.back().error.has_value());
     EXPECT_FALSE(rest.back().timer);
     EXPECT_TRUE(f.page.startEnabled && f.page.clearEnabled);
+    // The load's readouts stay as the last good tick left them, through every
+    // failing tick and the last one, which stops before reading the speed.
+    EXPECT_EQ(t.label5, good.label5);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        EXPECT_EQ(rest[i].label2, good.label2) << "tick " << i + 3;
+        EXPECT_EQ(rest[i].label5, good.label5) << "tick " << i + 3;
+    }
 }
 
 } // namespace

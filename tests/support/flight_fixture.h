@@ -11,6 +11,8 @@
 #include "model/plain_pages.h"
 #include "model/recording_canvas.h"
 
+namespace test_support {
+
 // The plain page that also notes every interval the model sets: a set
 // restarts the real timer's period, so when one happens matters.
 class IntervalNotingPage : public model::PlainDropPage {
@@ -100,3 +102,5 @@ inline model::PixelCall blueAt(int x, int y)
 {
     return {x, y, model::Blue};
 }
+
+} // namespace test_support

@@ -11,6 +11,8 @@
 #include <QFontInfo>
 #include <QString>
 
+namespace test_support {
+
 struct ResolvedFace {
     QString family;
     QString style;
@@ -25,3 +27,5 @@ inline ResolvedFace resolvedFace(const QFont &font)
         family.chop(width.size() + 1);
     return {family, info.styleName()};
 }
+
+} // namespace test_support

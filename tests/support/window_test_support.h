@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtTest>
 
+namespace test_support {
+
 // A control of the window by its name in the description; fails the test
 // when there is none of that kind.
 template <typename Control>
@@ -54,3 +56,5 @@ inline QRect sliderHandle(const QSlider &slider)
     option.subControls = QStyle::SC_All;
     return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
 }
+
+} // namespace test_support

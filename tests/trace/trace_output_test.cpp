@@ -24,6 +24,9 @@
 #include "model/throw_trajectory.h"
 #include "support/flight_fixture.h"
 
+using test_support::Flight;
+using test_support::TickRecord;
+
 extern char **environ;
 
 namespace {

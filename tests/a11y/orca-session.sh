@@ -8,7 +8,7 @@
 # review), and what Orca says, read from its debug log, must hold the
 # readouts, values and names that matter after each key.
 #
-# usage: tests/a11y/orca_session.sh PROGRAM [TRANSCRIPT]
+# usage: tests/a11y/orca-session.sh PROGRAM [TRANSCRIPT]
 #
 # TRANSCRIPT, when given, receives every step with Orca's utterances under
 # it. The flight's figures come from the model, through model-trace: the one

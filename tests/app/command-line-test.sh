@@ -6,7 +6,7 @@
 # user gave a display or chose a platform the program goes on to Qt, which is
 # seen here by Qt's own failure on a display or platform that does not exist.
 #
-# Usage: command_line_test.sh PROGRAM VERSION
+# Usage: command-line-test.sh PROGRAM VERSION
 set -uo pipefail
 
 program="$1"
@@ -63,36 +63,36 @@ run -- -platform offscreen -style fusion --version
     || fail "-platform offscreen -style fusion --version: status $status"
 
 # ---- no display: refused with one line ----
-# checkRefused LABEL: the last run ended with the one-line refusal.
-checkRefused() {
+# check_refused LABEL: the last run ended with the one-line refusal.
+check_refused() {
     if [ $status -ne 0 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] \
         && grep -q 'графічний робочий стіл.*xvfb-run zumbelat$' "$work/err"; then
         return
     fi
     fail "$1: status $status, expected one line on standard error naming xvfb-run"
 }
-run -- ; checkRefused "no arguments"
-run DISPLAY= WAYLAND_DISPLAY= -- ; checkRefused "empty DISPLAY and WAYLAND_DISPLAY"
+run -- ; check_refused "no arguments"
+run DISPLAY= WAYLAND_DISPLAY= -- ; check_refused "empty DISPLAY and WAYLAND_DISPLAY"
 # One dash and a word: Qt's -reverse, not -r -e -v (-v would print the version).
-run -- -reverse ; checkRefused "-reverse"
+run -- -reverse ; check_refused "-reverse"
 # Qt takes no platform from a -platform with nothing after it.
-run -- -platform ; checkRefused "-platform without a name"
+run -- -platform ; check_refused "-platform without a name"
 
 # ---- a display or a platform given: left to Qt ----
-# checkLeftToQt LABEL WORD: the last run failed in Qt, whose message names WORD.
-checkLeftToQt() {
+# check_left_to_qt LABEL WORD: the last run failed in Qt, whose message names WORD.
+check_left_to_qt() {
     if [ $status -ne 0 ] && ! grep -q 'xvfb-run' "$work/err" && grep -q "$2" "$work/err"; then
         return
     fi
     fail "$1: status $status, expected Qt's own failure naming '$2' and no refusal"
 }
-run -- -platform nosuchplatform ; checkLeftToQt "-platform nosuchplatform" nosuchplatform
-run -- --platform nosuchplatform ; checkLeftToQt "--platform nosuchplatform" nosuchplatform
-run QT_QPA_PLATFORM=nosuchplatform -- ; checkLeftToQt "QT_QPA_PLATFORM=nosuchplatform" nosuchplatform
-run DISPLAY=:nosuchdisplay -- ; checkLeftToQt "DISPLAY=:nosuchdisplay" nosuchdisplay
+run -- -platform nosuchplatform ; check_left_to_qt "-platform nosuchplatform" nosuchplatform
+run -- --platform nosuchplatform ; check_left_to_qt "--platform nosuchplatform" nosuchplatform
+run QT_QPA_PLATFORM=nosuchplatform -- ; check_left_to_qt "QT_QPA_PLATFORM=nosuchplatform" nosuchplatform
+run DISPLAY=:nosuchdisplay -- ; check_left_to_qt "DISPLAY=:nosuchdisplay" nosuchdisplay
 # Wayland first, then X11: without a Wayland plugin or an X display Qt fails on xcb.
-run WAYLAND_DISPLAY=nosuchdisplay -- ; checkLeftToQt "WAYLAND_DISPLAY=nosuchdisplay" xcb
-run XDG_SESSION_TYPE=wayland -- ; checkLeftToQt "XDG_SESSION_TYPE=wayland" xcb
+run WAYLAND_DISPLAY=nosuchdisplay -- ; check_left_to_qt "WAYLAND_DISPLAY=nosuchdisplay" xcb
+run XDG_SESSION_TYPE=wayland -- ; check_left_to_qt "XDG_SESSION_TYPE=wayland" xcb
 
 if [ $failures -ne 0 ]; then
     echo "command line: $failures case(s) failed"

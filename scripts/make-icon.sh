@@ -10,50 +10,42 @@
 #                                 for 16 px, where the large drawing would blur
 #
 # A developer tool: the PNGs are kept in the repository, so building and CI do
-# not need it. Needs (installed here if missing, on Debian 12):
+# not need it. Needs (scripts/install-deps.sh assets installs them when
+# missing; this script runs it):
 #   librsvg2-bin  rsvg-convert, which draws the SVG at each size
 #   imagemagick   /usr/bin/convert, which writes plain 8-bit RGBA PNGs without
 #                 time stamps, so that rendering twice gives the same files
 #
-# Usage: scripts/make_icon.sh [output-folder]   (default: assets/icons/hicolor)
+# Usage: scripts/make-icon.sh [output-folder]   (default: assets/icons/hicolor)
 set -euo pipefail
 
-readonly CONVERT=/usr/bin/convert   # /usr/local/bin/convert is something else
-readonly IDENTIFY=/usr/bin/identify
-readonly SIZES=(16 32 48 64 128)
+readonly convert=/usr/bin/convert   # /usr/local/bin/convert is something else
+readonly identify=/usr/bin/identify
+readonly sizes=(16 32 48 64 128)
 
-repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-iconDir="$repoRoot/assets/icons"
-outDir="${1:-$iconDir/hicolor}"
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+icon_dir="$repo_root/assets/icons"
+out_dir="${1:-$icon_dir/hicolor}"
 
-need=()
-command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
-[ -x "$CONVERT" ] && [ -x "$IDENTIFY" ] || need+=(imagemagick)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${need[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bash "$repo_root/scripts/install-deps.sh" assets
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-for size in "${SIZES[@]}"; do
-    source="$iconDir/zumbelat.svg"
+for size in "${sizes[@]}"; do
+    source="$icon_dir/zumbelat.svg"
     if [ "$size" -eq 16 ]; then
-        source="$iconDir/zumbelat-16.svg"
+        source="$icon_dir/zumbelat-16.svg"
     fi
-    target="$outDir/${size}x${size}/apps/zumbelat.png"
+    target="$out_dir/${size}x${size}/apps/zumbelat.png"
     mkdir -p "$(dirname "$target")"
     rsvg-convert --width "$size" --height "$size" --format png \
         --output "$work/raw.png" "$source"
-    "$CONVERT" "$work/raw.png" -strip -define png:exclude-chunks=date,time \
+    "$convert" "$work/raw.png" -strip -define png:exclude-chunks=date,time \
         "PNG32:$work/icon.png"
-    got="$("$IDENTIFY" -format '%wx%h' "$work/icon.png")"
+    got="$("$identify" -format '%wx%h' "$work/icon.png")"
     if [ "$got" != "${size}x${size}" ]; then
-        echo "make_icon: $target came out $got, not ${size}x${size}" >&2
+        echo "make-icon: $target came out $got, not ${size}x${size}" >&2
         exit 1
     fi
     mv "$work/icon.png" "$target"

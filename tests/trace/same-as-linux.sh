@@ -3,7 +3,7 @@
 # Runs a table of throws and flights through model-trace of the Linux build
 # and of the Windows build (under Wine) and compares what they print, byte for
 # byte, and how they exit.
-# usage: same_as_linux.sh LINUX_MODEL_TRACE WINDOWS_COMMAND...
+# usage: same-as-linux.sh LINUX_MODEL_TRACE WINDOWS_COMMAND...
 #        (WINDOWS_COMMAND: the Wine runner and its arguments, then model-trace.exe)
 set -uo pipefail
 linux="$1"

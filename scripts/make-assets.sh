@@ -1,89 +1,89 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's pictures with ImageMagick and writes them into assets/.
-# Every picture is drawn at SCALE times its final size and then shrunk, which
+# Every picture is drawn at $scale times its final size and then shrunk, which
 # gives smooth edges at the tiny sizes the program shows them at.
 #
-# Usage: scripts/make_assets.sh [output-folder]   (default: assets/ of the repo)
+# Usage: scripts/make-assets.sh [output-folder]   (default: assets/ of the repo)
 set -euo pipefail
 
-readonly CONVERT=/usr/bin/convert   # /usr/local/bin/convert is something else
-readonly SCALE=4
+readonly convert=/usr/bin/convert   # /usr/local/bin/convert is something else
+readonly scale=4
 
-repoRoot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-outDir="${1:-$repoRoot/assets}"
-mkdir -p "$outDir"
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out_dir="${1:-$repo_root/assets}"
+mkdir -p "$out_dir"
 
 # The program decodes JPEGs itself and expects plain baseline RGB files.
-jpegOptions=(-strip -interlace none -sampling-factor 2x2 -colorspace sRGB
-             -type TrueColor -quality 92)
+jpeg_options=(-strip -interlace none -sampling-factor 2x2 -colorspace sRGB
+              -type TrueColor -quality 92)
 # BMP3 with TrueColor and no alpha is the classic 24-bit uncompressed bitmap.
-bmpOptions=(-strip -alpha off -colorspace sRGB -type TrueColor -compress None)
+bmp_options=(-strip -alpha off -colorspace sRGB -type TrueColor -compress None)
 
 # A small linear congruential generator, so that the "random" grass is the
 # same on every run and with every bash version.
-randomState=20240611
-nextRandom() { # nextRandom LIMIT -> sets $randomValue in [0, LIMIT)
-    randomState=$(( (randomState * 1103515245 + 12345) % 2147483648 ))
-    randomValue=$(( (randomState / 65536) % $1 ))
+random_state=20240611
+next_random() { # next_random LIMIT -> sets $random_value in [0, LIMIT)
+    random_state=$(( (random_state * 1103515245 + 12345) % 2147483648 ))
+    random_value=$(( (random_state / 65536) % $1 ))
 }
 
-drawGround() {
+draw_ground() {
     local width=728 height=65
-    local bigW=$((width * SCALE)) bigH=$((height * SCALE))
-    local grassTop=17            # where the solid green starts, in final pixels: the
+    local big_w=$((width * scale)) big_h=$((height * scale))
+    local grass_top=17           # where the solid green starts, in final pixels: the
                                  # yellow captions over the strip need grass behind them
-    local hazeTop=3              # white above this line, pale green haze below
+    local haze_top=3             # white above this line, pale green haze below
 
     # Blades are thin leaning triangles; three layers (pale far, middle,
     # dark near) give the turf some depth. Units are canvas pixels.
     local blades=""
-    local x baseY tipX tipY halfBase colour
-    local -a paleColours=('#9fdb7c' '#8fd06b' '#a8e088')
-    local -a midColours=('#5fb13c' '#6cbf47' '#57a737' '#78c852')
-    local -a nearColours=('#3f8a27' '#4a9a2f' '#37791f' '#2f6c1a' '#55a83a')
+    local x base_y tip_x tip_y half_base colour
+    local -a pale_colours=('#9fdb7c' '#8fd06b' '#a8e088')
+    local -a mid_colours=('#5fb13c' '#6cbf47' '#57a737' '#78c852')
+    local -a near_colours=('#3f8a27' '#4a9a2f' '#37791f' '#2f6c1a' '#55a83a')
     local layer
     for layer in pale mid near; do
         x=0
-        while (( x < bigW + 8 )); do
-            nextRandom 4; halfBase=$(( 3 + randomValue * 2 ))
-            nextRandom 15; tipX=$(( x + (randomValue - 7) * SCALE ))
+        while (( x < big_w + 8 )); do
+            next_random 4; half_base=$(( 3 + random_value * 2 ))
+            next_random 15; tip_x=$(( x + (random_value - 7) * scale ))
             case $layer in
-                pale) baseY=$(( (grassTop + 1) * SCALE ))
-                      nextRandom 5; tipY=$(( (grassTop - 8 - randomValue) * SCALE ))
-                      nextRandom 3; colour=${paleColours[$randomValue]} ;;
-                mid)  baseY=$(( (grassTop + 3) * SCALE ))
-                      nextRandom 8; tipY=$(( (grassTop - 3 - randomValue) * SCALE ))
-                      nextRandom 4; colour=${midColours[$randomValue]} ;;
-                near) nextRandom 24; baseY=$(( (grassTop + 8 + randomValue) * SCALE ))
-                      nextRandom 6; tipY=$(( baseY - (7 + randomValue) * SCALE ))
-                      nextRandom 5; colour=${nearColours[$randomValue]} ;;
+                pale) base_y=$(( (grass_top + 1) * scale ))
+                      next_random 5; tip_y=$(( (grass_top - 8 - random_value) * scale ))
+                      next_random 3; colour=${pale_colours[$random_value]} ;;
+                mid)  base_y=$(( (grass_top + 3) * scale ))
+                      next_random 8; tip_y=$(( (grass_top - 3 - random_value) * scale ))
+                      next_random 4; colour=${mid_colours[$random_value]} ;;
+                near) next_random 24; base_y=$(( (grass_top + 8 + random_value) * scale ))
+                      next_random 6; tip_y=$(( base_y - (7 + random_value) * scale ))
+                      next_random 5; colour=${near_colours[$random_value]} ;;
             esac
-            blades+="fill $colour polygon $((x - halfBase)),$baseY $tipX,$tipY $((x + halfBase)),$baseY "
+            blades+="fill $colour polygon $((x - half_base)),$base_y $tip_x,$tip_y $((x + half_base)),$base_y "
             if [[ $layer == near ]]; then
-                nextRandom 6; x=$(( x + (1 + randomValue) * SCALE ))
+                next_random 6; x=$(( x + (1 + random_value) * scale ))
             else
-                nextRandom 3; x=$(( x + 4 + randomValue * 3 ))
+                next_random 3; x=$(( x + 4 + random_value * 3 ))
             fi
         done
     done
 
-    "$CONVERT" -size "${bigW}x${bigH}" xc:white \
-        \( -size "${bigW}x$(( (grassTop - hazeTop) * SCALE ))" gradient:'white-#e3f1d6' \) \
-            -geometry "+0+$(( hazeTop * SCALE ))" -composite \
-        \( -size "${bigW}x$(( (height - grassTop) * SCALE ))" gradient:'#62b83f-#2c6b1b' \) \
-            -geometry "+0+$(( grassTop * SCALE ))" -composite \
+    "$convert" -size "${big_w}x${big_h}" xc:white \
+        \( -size "${big_w}x$(( (grass_top - haze_top) * scale ))" gradient:'white-#e3f1d6' \) \
+            -geometry "+0+$(( haze_top * scale ))" -composite \
+        \( -size "${big_w}x$(( (height - grass_top) * scale ))" gradient:'#62b83f-#2c6b1b' \) \
+            -geometry "+0+$(( grass_top * scale ))" -composite \
         -stroke none -draw "$blades" \
         -filter Triangle -resize "${width}x${height}!" \
-        "${jpegOptions[@]}" "JPG:$outDir/ground.jpg"
+        "${jpeg_options[@]}" "JPG:$out_dir/ground.jpg"
 }
 
 # The shapes below are written in final-picture pixels; "scale" in the drawing
 # program maps them onto the big canvas.
-drawAirplane() {
+draw_airplane() {
     local width=55 height=23
     local shapes="
-        scale $SCALE,$SCALE
+        scale $scale,$scale
         stroke-linejoin round
         stroke-width 0.6
 
@@ -119,13 +119,13 @@ drawAirplane() {
         stroke none fill '#a9c8e6'
         path 'M 41.6,9.5 C 42.6,8.1 44.9,8 46.2,9.1 L 43.4,9.6 Z'
     "
-    "$CONVERT" -size "$((width * SCALE))x$((height * SCALE))" xc:white \
+    "$convert" -size "$((width * scale))x$((height * scale))" xc:white \
         -draw "$shapes" \
         -filter Box -resize "${width}x${height}!" \
-        "${bmpOptions[@]}" "BMP3:$outDir/airplane.bmp"
+        "${bmp_options[@]}" "BMP3:$out_dir/airplane.bmp"
 }
 
-drawGun() {
+draw_gun() {
     local width=62 height=45
     # The near wheel turns about (25, 33.5) with radius 10.5, touching the
     # bottom edge; circles below are given as centre and a point on the rim.
@@ -139,7 +139,7 @@ drawGun() {
     }')
 
     local shapes="
-        scale $SCALE,$SCALE
+        scale $scale,$scale
         stroke-linejoin round
 
         # far wheel peeking out behind, so the gun stands on two wheels
@@ -182,12 +182,12 @@ drawGun() {
         stroke none fill '#9a948c'
         circle 25,33.5 25,34.4
     "
-    "$CONVERT" -size "$((width * SCALE))x$((height * SCALE))" xc:white \
+    "$convert" -size "$((width * scale))x$((height * scale))" xc:white \
         -draw "$shapes" \
         -filter Box -resize "${width}x${height}!" \
-        "${jpegOptions[@]}" "JPG:$outDir/gun.jpg"
+        "${jpeg_options[@]}" "JPG:$out_dir/gun.jpg"
 }
 
-drawGround
-drawAirplane
-drawGun
+draw_ground
+draw_airplane
+draw_gun

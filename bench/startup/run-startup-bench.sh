@@ -3,7 +3,7 @@
 # Start-up time to the first painted frame and peak memory of the program,
 # side by side with a one-line reference window, under Xvfb. Runs both several
 # times, alternating, and prints medians and the ratios.
-# usage: bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
+# usage: bench/startup/run-startup-bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
@@ -12,7 +12,12 @@ probe="$build/bench/startup/startup_probe"
 reference="$build/bench/startup/startup_reference"
 [ -x /usr/bin/time ] || { echo "no /usr/bin/time: run scripts/install-deps.sh test" >&2; exit 1; }
 
+# The measurements go to a folder of this run's own, removed at exit.
+work="$(mktemp -d)"
 source "$root/scripts/lib/xvfb.sh"
+# Also installs the clean-up as the EXIT trap when the display starts.
+xvfb_on_exit "rm -rf '$work'"
+trap "rm -rf '$work'" EXIT
 start_xvfb
 
 # One run: prints "milliseconds peak-KiB".
@@ -27,20 +32,21 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: > /tmp/startup-probe.txt
-: > /tmp/startup-reference.txt
+: >"$work/probe.txt"
+: >"$work/reference.txt"
 measure "$probe" >/dev/null; measure "$reference" >/dev/null # warm the caches
 for _ in $(seq "$runs"); do
-    measure "$probe" >> /tmp/startup-probe.txt
-    measure "$reference" >> /tmp/startup-reference.txt
+    measure "$probe" >>"$work/probe.txt"
+    measure "$reference" >>"$work/reference.txt"
 done
 
-pt=$(cut -d' ' -f1 /tmp/startup-probe.txt | median)
-pm=$(cut -d' ' -f2 /tmp/startup-probe.txt | median)
-rt=$(cut -d' ' -f1 /tmp/startup-reference.txt | median)
-rm_=$(cut -d' ' -f2 /tmp/startup-reference.txt | median)
+probe_ms=$(cut -d' ' -f1 "$work/probe.txt" | median)
+probe_kib=$(cut -d' ' -f2 "$work/probe.txt" | median)
+reference_ms=$(cut -d' ' -f1 "$work/reference.txt" | median)
+reference_kib=$(cut -d' ' -f2 "$work/reference.txt" | median)
 printf "%-22s %12s %14s\n" "" "first paint" "peak memory"
-printf "%-22s %9.2f ms %10.0f KiB\n" "program" "$pt" "$pm"
-printf "%-22s %9.2f ms %10.0f KiB\n" "one-line reference" "$rt" "$rm_"
-awk -v a="$pt" -v b="$rt" -v c="$pm" -v d="$rm_" 'BEGIN { printf "%-22s %11.2fx %13.2fx\n", "ratio", a / b, c / d }'
+printf "%-22s %9.2f ms %10.0f KiB\n" "program" "$probe_ms" "$probe_kib"
+printf "%-22s %9.2f ms %10.0f KiB\n" "one-line reference" "$reference_ms" "$reference_kib"
+awk -v a="$probe_ms" -v b="$reference_ms" -v c="$probe_kib" -v d="$reference_kib" \
+    'BEGIN { printf "%-22s %11.2fx %13.2fx\n", "ratio", a / b, c / d }'
 echo "($runs runs each, alternating; medians)"
