@@ -40,7 +40,7 @@ void recordUpdate(QAccessibleEvent *event)
         announced.append({event->object()->objectName(), event->type()});
 }
 
-// The control holding the keyboard focus, by its name in the description;
+// The control holding the keyboard focus, by its name in the form;
 // the tab control's bar answers for the tab control.
 QString focusedControl(const TF_main &window)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user first meets it: its caption, size and place,
-// what the code makes of its description (fonts, self-sizing readouts,
+// what the code makes of its form (fonts, self-sizing readouts,
 // pictures, which control lies on top), the hints in the status bar, the
-// credit line and FormActivate. The description itself (each control's
+// credit line and FormActivate. The form itself (each control's
 // place, texts, hints, colours, cursors and ranges) is f_main.ui alone; the
 // keyboard order is the accessibility test's.
 
@@ -32,7 +32,7 @@ using test_support::resolvedFace;
 
 namespace {
 
-// The controls of the description, by their names there (Qt's own inner
+// The controls of the form, by their names there (Qt's own inner
 // widgets are unnamed or named "qt_...").
 QList<QWidget *> describedControls(const QWidget &window)
 {
@@ -220,7 +220,7 @@ void MainWindowTest::selfSizingReadoutsFitTheirText()
 void MainWindowTest::overlappingControls()
 {
     TF_main window;
-    // Where they overlap, the later one in the description is on top: the
+    // Where they overlap, the later one in the form is on top: the
     // aircraft over the drawing area, the gun over the throw drawing, the
     // status bar over the tab control's bottom edge.
     const auto *airplane = control<QWidget>(window, "lblAirplane");

@@ -13,7 +13,7 @@
 
 namespace test_support {
 
-// A control of the window by its name in the description; fails the test
+// A control of the window by its name in the form; fails the test
 // when there is none of that kind.
 template <typename Control>
 Control *control(const QWidget &window, const char *name)
