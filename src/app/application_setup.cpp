@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "app/platform_setup.h"
 #include "app/program_identity.h"
 
 namespace {
@@ -47,7 +48,9 @@ void translateQtTexts(QApplication &application)
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
     setUpScreenResolution();
+    preparePlatform();
     auto application = std::make_unique<QApplication>(argc, argv);
+    setUpPlatform();
     // The title the desktop groups the program under. Only the name is set:
     // a display name would be appended to every window caption on X11.
     QApplication::setApplicationName(QStringLiteral("ZUMBELAT"));

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/controls/readout_label.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -47,5 +48,5 @@ void ReadoutLabelTest::fixedReadoutLosesItsLeftPart()
     QCOMPARE(cut, whole.copy(whole.width() - 24, 0, 24, 13));
 }
 
-QTEST_MAIN(ReadoutLabelTest)
+ZUMBELAT_WINDOW_TEST_MAIN(ReadoutLabelTest)
 #include "readout_label_test.moc"
