@@ -55,8 +55,8 @@ QString helpText(const QList<QCommandLineOption> &options)
 }
 
 // Qt reads "-platform NAME" and "--platform NAME"; a -platform with nothing
-// after it chooses nothing.
-bool platformChosenOnCommandLine(const QStringList &arguments)
+// after it chooses nothing. Only Linux asks (hasDisplayOrChosenPlatform).
+[[maybe_unused]] bool platformChosenOnCommandLine(const QStringList &arguments)
 {
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform"))

@@ -9,6 +9,7 @@
 
 #include "app/platform_setup.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include "app/shipped_fonts.h"
