@@ -2,6 +2,8 @@
 #include "soft_decimal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "big_unsigned.h"
 
@@ -25,46 +27,72 @@ constexpr std::size_t MaxSignificantDigits = 12'000;
 
 } // namespace
 
+namespace {
+
+// floor(value / 10^power) for a value significand x 2^exponent, and whether
+// anything was left over; the quotient must stay below 2^128.
+SmallQuotient dividedByPowerOfTen(std::uint64_t significand, int exponent, int power)
+{
+    BigUnsigned numerator(significand);
+    BigUnsigned denominator(1);
+    if (power >= 0)
+        denominator = BigUnsigned::powerOfFive(static_cast<std::uint32_t>(power));
+    else
+        numerator *= BigUnsigned::powerOfFive(static_cast<std::uint32_t>(-power));
+    const int twos = exponent - power;
+    if (twos >= 0)
+        numerator <<= twos;
+    else
+        denominator <<= -twos;
+    return divideToSmallQuotient(std::move(numerator), denominator);
+}
+
+UInt128 powerOfTen(int power)
+{
+    UInt128 value = 1;
+    for (int i = 0; i < power; ++i)
+        value *= 10;
+    return value;
+}
+
+} // namespace
+
 DecimalDigits softDecimalDigits(SoftExtended magnitude, int count)
 {
-    // The exact value as a whole number of 10^shift: significand x 2^e is
-    // significand x 5^-e x 10^e when e is negative.
     const int exponent = binaryExponent(magnitude);
-    BigUnsigned whole(magnitude.significand());
-    int shift = 0;
-    if (exponent >= 0) {
-        whole <<= exponent;
-    } else {
-        BigUnsigned power = BigUnsigned::powerOfFive(static_cast<std::uint32_t>(-exponent));
-        power *= magnitude.significand();
-        whole = std::move(power);
-        shift = exponent;
+    const std::uint64_t significand = magnitude.significand();
+
+    // The decimal exponent from the logarithm, corrected by one where that
+    // misses; then one digit more than asked, the rest as a sticky bit.
+    const int zeros = std::countl_zero(significand);
+    const double log2 = exponent + 63 - zeros + std::log2(static_cast<double>(significand << zeros) * 0x1p-63);
+    int decimalExponent = static_cast<int>(std::floor(log2 * 0.30102999566398120));
+    SmallQuotient kept;
+    for (;;) {
+        kept = dividedByPowerOfTen(significand, exponent, decimalExponent - count);
+        if (kept.quotient >= powerOfTen(count + 1))
+            ++decimalExponent;
+        else if (kept.quotient < powerOfTen(count))
+            --decimalExponent;
+        else
+            break;
     }
-    const std::string all = whole.decimal();
+
+    // To nearest, ties to even, on the last digit dropped.
+    const auto lastDropped = static_cast<unsigned>(kept.quotient % 10);
+    UInt128 digits = kept.quotient / 10;
+    if (lastDropped > 5 || (lastDropped == 5 && (kept.remainder || digits % 2 == 1)))
+        ++digits;
+    if (digits == powerOfTen(count)) {
+        digits /= 10;
+        ++decimalExponent;
+    }
 
     DecimalDigits out;
-    out.exponent = static_cast<int>(all.size()) - 1 + shift;
-    const auto kept = static_cast<std::size_t>(count);
-    if (all.size() <= kept) {
-        out.digits = all + std::string(kept - all.size(), '0');
-        return out;
-    }
-    out.digits = all.substr(0, kept);
-    const char next = all[kept];
-    const bool restNonzero = all.find_first_not_of('0', kept + 1) != std::string::npos;
-    const bool odd = (out.digits.back() - '0') % 2 == 1;
-    if (next > '5' || (next == '5' && (restNonzero || odd))) {
-        std::size_t i = kept;
-        while (i > 0 && out.digits[i - 1] == '9')
-            out.digits[--i] = '0';
-        if (i == 0) {
-            out.digits.insert(out.digits.begin(), '1');
-            out.digits.pop_back();
-            ++out.exponent;
-        } else {
-            ++out.digits[i - 1];
-        }
-    }
+    out.exponent = decimalExponent;
+    out.digits.assign(static_cast<std::size_t>(count), '0');
+    for (std::size_t i = out.digits.size(); i-- > 0; digits /= 10)
+        out.digits[i] = static_cast<char>('0' + static_cast<int>(digits % 10));
     return out;
 }
 

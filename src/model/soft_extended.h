@@ -190,8 +190,8 @@ constexpr SoftExtended::SoftExtended(double value)
     }
 }
 
-inline SoftExtended SoftExtended::rounded(bool negative, int exponent, UInt128 mantissa, bool sticky,
-                                          RoundingOutcome *outcome)
+[[gnu::always_inline]] inline SoftExtended SoftExtended::rounded(bool negative, int exponent, UInt128 mantissa,
+                                                                 bool sticky, RoundingOutcome *outcome)
 {
     const auto sign = static_cast<std::uint16_t>(negative ? SignBit : 0);
     if (mantissa == 0)
@@ -238,7 +238,7 @@ inline SoftExtended SoftExtended::rounded(bool negative, int exponent, UInt128 m
     return fromBits(static_cast<std::uint16_t>(sign | biased), significand);
 }
 
-inline SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b, bool subtract)
+[[gnu::always_inline]] inline SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b, bool subtract)
 {
     if (a.special() || b.special()) [[unlikely]]
         return specialSum(a, b, subtract);
@@ -276,7 +276,7 @@ inline SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b, bool subtr
     return rounded(negative, a.binaryExponent() - 63, mantissa, false);
 }
 
-inline SoftExtended operator*(SoftExtended a, SoftExtended b)
+[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b)
 {
     if (a.special() || b.special()) [[unlikely]]
         return SoftExtended::specialProduct(a, b);
@@ -284,7 +284,7 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b)
                                  UInt128{a.significand_} * b.significand_, false);
 }
 
-inline SoftExtended operator/(SoftExtended a, SoftExtended b)
+[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b)
 {
     if (a.special() || b.special() || b.significand_ == 0 || a.significand_ == 0) [[unlikely]]
         return SoftExtended::specialQuotient(a, b);

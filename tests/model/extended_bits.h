@@ -19,6 +19,11 @@
 
 namespace model {
 
+inline SoftExtended asSoft(SoftExtended value)
+{
+    return value;
+}
+
 inline std::string bitsText(SoftExtended value)
 {
     char text[32];
@@ -26,10 +31,34 @@ inline std::string bitsText(SoftExtended value)
     return text;
 }
 
+// How many representable values lie between two of the same sign.
+inline std::uint64_t unitsApart(SoftExtended a, SoftExtended b)
+{
+    const auto ordinal = [](SoftExtended v) {
+        return UInt128{v.signExponent() & 0x7FFFu} << 63 | (v.significand() & ~(std::uint64_t{1} << 63));
+    };
+    const UInt128 x = ordinal(a), y = ordinal(b);
+    return static_cast<std::uint64_t>(x > y ? x - y : y - x);
+}
+
 #if ZUMBELAT_TEST_HAS_X87
+inline SoftExtended asSoft(long double value)
+{
+    return toSoft(value);
+}
+
 inline std::string bitsText(long double value)
 {
     return bitsText(toSoft(value));
+}
+
+// The value on the x87, hidden from the compiler so that what is done with
+// it is done by the x87 at run time, not folded at compile time.
+inline long double onX87(SoftExtended value)
+{
+    long double x = toHardware(value);
+    asm volatile("" : "+m"(x));
+    return x;
 }
 #endif
 
