@@ -4,11 +4,14 @@
 // exponents, infinities and NaNs mixed in, through every operation the model
 // uses; any difference in the bits is printed and counted.
 //
-// usage: extended_diff [CASES_PER_OPERATION [SEED]]   (default 10,000,000 and 1)
+// usage: extended_diff [CASES_PER_OPERATION [SEED [OPERATION...]]]
+//        (default 10,000,000 cases and seed 1, every operation; the
+//        operations are named as in the output: add, "to double", parse, ...)
 // Exit status 0 when every operation agreed everywhere. The sine is compared
 // too, for the record only: away from the recorded arguments the software
 // sine may differ from the x87 by one unit in the last place.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
@@ -405,7 +408,10 @@ int main(int argc, char **argv)
     random64.seed(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1);
 
     std::vector<Tally> tallies;
+    const std::vector<std::string> chosen(argv + std::min(argc, 3), argv + argc);
     const auto run = [&](const char *name, auto &&body) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), name) == chosen.end())
+            return;
         const auto started = std::chrono::steady_clock::now();
         Tally tally{name, 0, 0, {}};
         body(tally);
@@ -441,7 +447,8 @@ int main(int argc, char **argv)
     run("from d/int", [&](Tally &t) { loading(t, count); });
     run("parse", [&](Tally &t) { parsing(t, count); });
     run("format", [&](Tally &t) { formatting(t, count); });
-    sines(count / 10);
+    if (chosen.empty() || std::find(chosen.begin(), chosen.end(), "sine") != chosen.end())
+        sines(count / 10);
 
     long differences = 0;
     for (const Tally &t : tallies)

@@ -49,8 +49,8 @@ struct Digits {
     int exponent = 0;
 };
 
-// The first 21 significant digits, correctly rounded: enough to decide the
-// 16th without a false tie.
+// The first 21 significant digits, correctly rounded (as std::to_chars gives
+// them): enough to decide the 16th without a false tie.
 DecimalDigits leadingDigits(Extended magnitude)
 {
     constexpr int count = 21;
@@ -71,15 +71,16 @@ DecimalDigits leadingDigits(Extended magnitude)
 #endif
 }
 
-// The digits of a magnitude as strtold reads them: all of them times a power
-// of ten, with no decimal point. The point is the one character of strtold's
-// grammar that the C library's locale changes, and not every C library can
-// be handed a locale of its own (Windows' has no strtold_l).
 struct DecimalReading {
     Extended value;
     DecimalRange range;
 };
 
+// The value of digits x 10^power, rounded once. strtold is handed the number
+// as all its digits times a power of ten, with no decimal point: the point is
+// the one character of its grammar that the C library's locale changes, and
+// not every C library can be handed a locale of its own (Windows' has no
+// strtold_l).
 DecimalReading readDecimal(bool negative, const std::string &digits, std::int64_t power)
 {
 #if ZUMBELAT_SOFTWARE_EXTENDED

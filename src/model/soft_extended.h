@@ -31,6 +31,9 @@ constexpr int countLeadingZeros(UInt128 value)
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
+template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
+
 class SoftExtended {
 public:
     // What a rounding lost, for the few callers that report it (reading a
@@ -42,10 +45,11 @@ public:
 
     constexpr SoftExtended() = default; // +0
 
-    // Exact, as the x87 loads an integer.
-    template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) constexpr SoftExtended(
-        Integer value) // NOLINT: converts implicitly, as the built-in type does
+    // Exact, as the x87 loads an integer or a double (a signalling NaN comes
+    // in quieted). Implicit, as for the built-in type, so that integers and
+    // doubles enter the formulas as they are.
+    template <WholeNumber Integer>
+    constexpr SoftExtended(Integer value)
     {
         const bool negative = value < 0;
         std::uint64_t magnitude = static_cast<std::uint64_t>(value);
@@ -60,9 +64,8 @@ public:
             signExponent_ |= SignBit;
     }
 
-    // Exact, as the x87 loads a double (a signalling NaN comes in quieted).
-    constexpr SoftExtended(double value); // NOLINT: converts implicitly, as the built-in type does
-    constexpr SoftExtended(float value) : SoftExtended(static_cast<double>(value)) {} // NOLINT
+    constexpr SoftExtended(double value);
+    constexpr SoftExtended(float value) : SoftExtended(static_cast<double>(value)) {}
 
     // The value whose x87 memory image is these two fields.
     static constexpr SoftExtended fromBits(std::uint16_t signExponent, std::uint64_t significand)
@@ -190,6 +193,8 @@ constexpr SoftExtended::SoftExtended(double value)
     }
 }
 
+// The operations are inlined into the formulas, where the constant operands
+// fold away: as calls they cost the throw's curve a tenth more.
 [[gnu::always_inline]] inline SoftExtended SoftExtended::rounded(bool negative, int exponent, UInt128 mantissa,
                                                                  bool sticky, RoundingOutcome *outcome)
 {
@@ -252,13 +257,16 @@ constexpr SoftExtended::SoftExtended(double value)
     // 63 guard bits below each significand; what shifts out of the second
     // term beyond them only matters as a sticky bit.
     const UInt128 large = UInt128{a.significand_} << 63;
-    UInt128 small = UInt128{b.significand_} << 63;
     const int distance = a.binaryExponent() - b.binaryExponent();
-    if (distance >= 128) {
-        small = small != 0 ? 1 : 0;
-    } else if (distance > 0) {
-        const bool lost = (small << (128 - distance)) != 0;
-        small = small >> distance | (lost ? 1 : 0);
+    UInt128 small;
+    if (distance < 64) {
+        small = UInt128{b.significand_} << (63 - distance);
+    } else if (distance < 127) {
+        const int shift = distance - 63;
+        const bool lost = (b.significand_ << (64 - shift)) != 0;
+        small = b.significand_ >> shift | (lost ? 1 : 0);
+    } else {
+        small = b.significand_ != 0 ? 1 : 0;
     }
     UInt128 mantissa;
     bool negative = negativeA;

@@ -5,7 +5,7 @@
 // checks use to hold the two side by side.
 
 #if !(defined(__x86_64__) || defined(__i386__))
-#error "x87_hardware.h is for x86 processors only"
+#error "no x87 on this processor: configure with -DZUMBELAT_SOFTWARE_EXTENDED=ON"
 #endif
 
 #include <bit>
