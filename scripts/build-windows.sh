@@ -16,12 +16,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-windows}"
 jobs="$(nproc)"
 
-stage() { # name, command...
-    local name="$1" start=$SECONDS
-    shift
-    "$@"
-    echo "== $name: $((SECONDS - start)) s" >&2
-}
+source "$root/scripts/lib/stage.sh"
 
 stage "packages" bash "$root/scripts/install-deps.sh" windows
 deps="$(mktemp)"
@@ -30,12 +25,7 @@ stage "static Qt, libjpeg-turbo, GoogleTest" bash "$root/scripts/windows/build-d
 source "$deps"
 rm -f "$deps"
 
-linux_trace() {
-    cmake -S "$root" -B "$build/linux-trace" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZUMBELAT_BUILD_TESTS=OFF -DZUMBELAT_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build "$build/linux-trace" --target model-trace -j"$jobs" >/dev/null
-}
-stage "model-trace for Linux" linux_trace
+stage "model-trace for Linux" bash "$root/scripts/build-model-trace.sh" "$build/linux-trace"
 
 windows_build() {
     # -O2 as in the Linux build. The cached Qt remembers the toolchain file of

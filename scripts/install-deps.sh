@@ -3,7 +3,7 @@
 # Installs what building, running and testing the program need on Debian 12,
 # and what the developer tools that draw its pictures need. The one script of
 # the project that installs packages: the others run it.
-# usage: scripts/install-deps.sh [run|test|windows|assets]
+# usage: scripts/install-deps.sh [run|test|windows|arm64|web|assets]
 set -euo pipefail
 purpose="${1:-test}"
 
@@ -36,6 +36,24 @@ windows)
                mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
                qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils)
     ;;
+arm64)
+    # 64-bit ARM, cross-compiled with Debian's cross compiler against
+    # Debian's own arm64 Qt and libjpeg-turbo, installed beside the amd64
+    # ones (multiarch; the arm64 architecture is added below). The amd64 moc,
+    # rcc and uic serve the arm64 Qt. qemu-user runs the results; dpkg-dev's
+    # dpkg-shlibdeps names the arm64 packages the program links to. The
+    # window's tests need Qt's private headers, the sanitized model tests the
+    # arm64 sanitizer libraries; lintian checks the package.
+    packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev-tools dpkg-dev file lintian
+               qt6-base-dev:arm64 qt6-base-private-dev:arm64 libjpeg62-turbo-dev:arm64
+               libgtest-dev:arm64 libasan8:arm64 libubsan1:arm64)
+    ;;
+web)
+    # model-trace for WebAssembly: Debian's emscripten (with its clang, lld
+    # and binaryen) and Node to run it; emscripten's JavaScript tools take
+    # acorn from node-acorn.
+    packages+=(emscripten node-acorn nodejs)
+    ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and
     # rsvg-convert with ImageMagick for scripts/make-icon.sh. The pictures and
@@ -43,7 +61,7 @@ assets)
     packages=(imagemagick librsvg2-bin)
     ;;
 *)
-    echo "usage: $0 [run|test|windows|assets]" >&2
+    echo "usage: $0 [run|test|windows|arm64|web|assets]" >&2
     exit 2
     ;;
 esac
@@ -64,6 +82,13 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
+    missing_sources=1
+fi
+
+# The arm64 packages install beside the amd64 ones once dpkg knows the
+# architecture.
+if [ "$purpose" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
     missing_sources=1
 fi
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a table of throws and flights through model-trace of the Linux build
-# and of the Windows build (under Wine) and compares what they print, byte for
-# byte, and how they exit.
-# usage: same-as-linux.sh LINUX_MODEL_TRACE WINDOWS_COMMAND...
-#        (WINDOWS_COMMAND: the Wine runner and its arguments, then model-trace.exe)
+# Runs a table of throws and flights through model-trace of the Linux x86-64
+# build and of another build (Windows under Wine, 64-bit ARM under qemu,
+# WebAssembly under Node) and compares what they print, byte for byte, and how
+# they exit.
+# usage: same-as-linux.sh LINUX_MODEL_TRACE OTHER_COMMAND...
+#        (OTHER_COMMAND: the emulator or launcher and its arguments, if any,
+#        then the other build's model-trace)
 set -uo pipefail
 linux="$1"
 shift
-windows=("$@")
+other=("$@")
 if [ ! -x "$linux" ]; then
     echo "FAIL: no Linux model-trace at '$linux' (configure with -DZUMBELAT_LINUX_MODEL_TRACE=...)"
     exit 1
@@ -16,27 +18,29 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
+passes=0
 bytes=0
 
 same() { # model-trace's arguments
     "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
     local linux_code=$?
-    "${windows[@]}" "$@" >"$work/windows.out" 2>"$work/windows.err"
-    local windows_code=$?
-    if [ "$linux_code" -ne "$windows_code" ]; then
-        echo "FAIL: '$*' exits $linux_code on Linux, $windows_code on Windows"
+    "${other[@]}" "$@" >"$work/other.out" 2>"$work/other.err"
+    local other_code=$?
+    if [ "$linux_code" -ne "$other_code" ]; then
+        echo "FAIL: '$*' exits $linux_code on Linux, $other_code in the other build"
         failures=$((failures + 1))
-    elif ! cmp -s "$work/linux.out" "$work/windows.out" || ! cmp -s "$work/linux.err" "$work/windows.err"; then
+    elif ! cmp -s "$work/linux.out" "$work/other.out" || ! cmp -s "$work/linux.err" "$work/other.err"; then
         echo "FAIL: '$*' prints differently; first difference:"
-        cmp "$work/linux.out" "$work/windows.out"
-        diff "$work/linux.out" "$work/windows.out" | head -n 4
-        diff "$work/linux.err" "$work/windows.err" | head -n 4
+        cmp "$work/linux.out" "$work/other.out"
+        diff "$work/linux.out" "$work/other.out" | head -n 4
+        diff "$work/linux.err" "$work/other.err" | head -n 4
         failures=$((failures + 1))
     else
         local size
         size=$(($(wc -c <"$work/linux.out") + $(wc -c <"$work/linux.err")))
         bytes=$((bytes + size))
         echo "same: '$*' ($size bytes, exit $linux_code)"
+        passes=$((passes + 1))
     fi
 }
 
@@ -55,4 +59,5 @@ same flight --pos 0 --speed x --ticks 2
 same flight --pos 0 --speed 0 --bogus 1
 
 echo "$bytes bytes compared"
+echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
