@@ -5,7 +5,9 @@
 # Debian's libgtest-dev ships, into a cache folder outside the clone. Each is
 # keyed by everything that goes into it (source version, patch, configure
 # options, compiler, toolchain file), so a second run finds it and builds
-# nothing. Prints the prefixes as shell assignments:
+# nothing; a ready archive of the same key in the seed folder
+# (scripts/lib/cache-seed.sh) is unpacked instead of building. Prints the
+# prefixes as shell assignments:
 # qt_prefix=... jpeg_prefix=... gtest_prefix=...
 # usage: scripts/windows/build-deps.sh   (after scripts/install-deps.sh windows)
 set -euo pipefail
@@ -51,7 +53,9 @@ fetch_source() { # package=version folder
     echo "$cache/src/$2"
 }
 
-if [ ! -f "$qt_prefix/.complete" ]; then
+source "$root/scripts/lib/cache-seed.sh"
+
+if [ ! -f "$qt_prefix/.complete" ] && ! unpack_seed "$qt_prefix"; then
     echo "Building static Qt for Windows into $qt_prefix (about half an hour)..." >&2
     src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
     if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' \
@@ -96,6 +100,7 @@ build_cmake_project() { # name, source folder, prefix, CMake options...
     local name="$1" source="$2" prefix="$3"
     shift 3
     [ -f "$prefix/.complete" ] && return 0
+    unpack_seed "$prefix" && return 0
     echo "Building $name for Windows into $prefix..." >&2
     local work="$prefix.build" log="$prefix.log"
     rm -rf "$work" "$prefix"
@@ -108,7 +113,7 @@ build_cmake_project() { # name, source folder, prefix, CMake options...
     touch "$prefix/.complete"
 }
 
-if [ ! -f "$jpeg_prefix/.complete" ]; then
+if [ ! -f "$jpeg_prefix/.complete" ] && ! unpack_seed "$jpeg_prefix"; then
     build_cmake_project libjpeg-turbo "$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)" \
         "$jpeg_prefix" "${jpeg_options[@]}"
 fi
