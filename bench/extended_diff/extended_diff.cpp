@@ -203,6 +203,26 @@ void binary(Tally &tally, long count, SoftExtended (*soft)(SoftExtended, SoftExt
     }
 }
 
+void comparing(Tally &tally, long count)
+{
+    for (long i = 0; i < count; ++i) {
+        const SoftExtended a = operand();
+        const SoftExtended b = chance(30) ? a : chance(50) ? partner(a) : operand();
+        const long double x = model::onX87(a), y = model::onX87(b);
+        const int expected = (x < y) | (x <= y) << 1 | (x == y) << 2 | (x != y) << 3 | (x >= y) << 4 | (x > y) << 5;
+        const int got = (a < b) | (a <= b) << 1 | (a == b) << 2 | (a != b) << 3 | (a >= b) << 4 | (a > b) << 5;
+        tally.check(expected == got,
+                    x < y    ? "less"
+                    : x == y ? "equal"
+                    : x > y  ? "greater"
+                             : "unordered",
+                    [&] {
+                        return model::bitsText(a) + " " + model::bitsText(b) + " x87 " + std::to_string(expected)
+                               + " soft " + std::to_string(got);
+                    });
+    }
+}
+
 // Values whose bits below a double's (or an integer's) last place are a
 // tie, or just off one, at every scale.
 SoftExtended nearRoundingPosition(int exponentLow, int exponentHigh, int keptBits)
@@ -442,6 +462,7 @@ int main(int argc, char **argv)
             t, count, [](SoftExtended a, SoftExtended b) { return a / b; },
             [](long double a, long double b) { return a / b; });
     });
+    run("compare", [&](Tally &t) { comparing(t, count); });
     run("to double", [&](Tally &t) { narrowing(t, count); });
     run("to int64", [&](Tally &t) { rounding(t, count); });
     run("from d/int", [&](Tally &t) { loading(t, count); });
