@@ -64,7 +64,7 @@ std::uint64_t significand()
     case 1:
         return ~std::uint64_t{0} << uniform(0, 63);
     case 2:
-        return integerBit | ~std::uint64_t{0} >> uniform(1, 64);
+        return integerBit | ~std::uint64_t{0} >> uniform(1, 63);
     case 3:
         return integerBit | (bits(64) & ~(~std::uint64_t{0} >> uniform(1, 63)));
     default:
