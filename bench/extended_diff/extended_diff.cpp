@@ -64,7 +64,7 @@ std::uint64_t significand()
     case 1:
         return ~std::uint64_t{0} << uniform(0, 63);
     case 2:
-        return integerBit | ~std::uint64_t{0} >> uniform(1, 64);
+        return integerBit | ~std::uint64_t{0} >> uniform(1, 63);
     case 3:
         return integerBit | (bits(64) & ~(~std::uint64_t{0} >> uniform(1, 63)));
     default:
@@ -200,6 +200,26 @@ void binary(Tally &tally, long count, SoftExtended (*soft)(SoftExtended, SoftExt
             return model::bitsText(a) + " " + model::bitsText(b) + " x87 " + model::bitsText(expected) + " soft "
                    + model::bitsText(got);
         });
+    }
+}
+
+void comparing(Tally &tally, long count)
+{
+    for (long i = 0; i < count; ++i) {
+        const SoftExtended a = operand();
+        const SoftExtended b = chance(30) ? a : chance(50) ? partner(a) : operand();
+        const long double x = model::onX87(a), y = model::onX87(b);
+        const int expected = (x < y) | (x <= y) << 1 | (x == y) << 2 | (x != y) << 3 | (x >= y) << 4 | (x > y) << 5;
+        const int got = (a < b) | (a <= b) << 1 | (a == b) << 2 | (a != b) << 3 | (a >= b) << 4 | (a > b) << 5;
+        tally.check(expected == got,
+                    x < y    ? "less"
+                    : x == y ? "equal"
+                    : x > y  ? "greater"
+                             : "unordered",
+                    [&] {
+                        return model::bitsText(a) + " " + model::bitsText(b) + " x87 " + std::to_string(expected)
+                               + " soft " + std::to_string(got);
+                    });
     }
 }
 
@@ -442,6 +462,7 @@ int main(int argc, char **argv)
             t, count, [](SoftExtended a, SoftExtended b) { return a / b; },
             [](long double a, long double b) { return a / b; });
     });
+    run("compare", [&](Tally &t) { comparing(t, count); });
     run("to double", [&](Tally &t) { narrowing(t, count); });
     run("to int64", [&](Tally &t) { rounding(t, count); });
     run("from d/int", [&](Tally &t) { loading(t, count); });

@@ -2,6 +2,7 @@
 #include "soft_extended.h"
 
 #include <limits>
+#include <utility>
 
 namespace model {
 
@@ -72,6 +73,61 @@ SoftExtended SoftExtended::nanResult(SoftExtended a, SoftExtended b)
     return quieted(a.negative() ? b : a);
 }
 
+SoftExtended SoftExtended::sumInGeneral(SoftExtended a, SoftExtended b, bool subtract)
+{
+    if (a.special() || b.special())
+        return specialSum(a, b, subtract);
+    // The first term is the one with the larger exponent.
+    bool negativeA = a.negative();
+    bool negativeB = b.negative() != subtract;
+    if (a.exponentField() < b.exponentField()) {
+        std::swap(a, b);
+        std::swap(negativeA, negativeB);
+    }
+    // In 128 bits: 63 guard bits below each significand; what shifts out of
+    // the second term beyond them only matters as a sticky bit.
+    const UInt128 large = UInt128{a.significand_} << 63;
+    const int distance = a.binaryExponent() - b.binaryExponent();
+    UInt128 small;
+    if (distance < 64) {
+        small = UInt128{b.significand_} << (63 - distance);
+    } else if (distance < 127) {
+        const int shift = distance - 63;
+        const bool lost = (b.significand_ << (64 - shift)) != 0;
+        small = b.significand_ >> shift | (lost ? 1 : 0);
+    } else {
+        small = b.significand_ != 0 ? 1 : 0;
+    }
+    UInt128 mantissa;
+    bool negative = negativeA;
+    if (negativeA == negativeB) {
+        mantissa = large + small;
+    } else if (large >= small) {
+        mantissa = large - small;
+    } else {
+        mantissa = small - large;
+        negative = negativeB;
+    }
+    // An exact zero is +0, unless both terms were -0.
+    if (mantissa == 0)
+        negative = negativeA && negativeB;
+    return rounded(negative, a.binaryExponent() - 63, mantissa, false);
+}
+
+SoftExtended SoftExtended::productInGeneral(SoftExtended a, SoftExtended b)
+{
+    if (a.special() || b.special())
+        return specialProduct(a, b);
+    return productOfFinite(a, b);
+}
+
+SoftExtended SoftExtended::quotientInGeneral(SoftExtended a, SoftExtended b)
+{
+    if (a.special() || b.special() || a.isZero() || b.isZero())
+        return specialQuotient(a, b);
+    return quotientOfFinite(a, b);
+}
+
 SoftExtended SoftExtended::specialSum(SoftExtended a, SoftExtended b, bool subtract)
 {
     if (a.unordered() || b.unordered())
@@ -103,7 +159,7 @@ SoftExtended SoftExtended::specialQuotient(SoftExtended a, SoftExtended b)
     return signedZero(negative);         // x / inf, 0 / x
 }
 
-SoftExtended::operator double() const
+double SoftExtended::doubleOfAnyValue() const
 {
     const std::uint64_t sign = negative() ? std::uint64_t{1} << 63 : 0;
     constexpr std::uint64_t infinityBits = std::uint64_t{0x7FF} << 52;
@@ -144,7 +200,7 @@ SoftExtended::operator double() const
                                  | (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
-std::int64_t SoftExtended::nearestInt64() const
+std::int64_t SoftExtended::nearestInt64OfAnyValue() const
 {
     constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
     if (special())

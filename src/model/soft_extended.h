@@ -24,6 +24,7 @@
 namespace model {
 
 __extension__ typedef unsigned __int128 UInt128;
+__extension__ typedef __int128 Int128;
 
 constexpr int countLeadingZeros(UInt128 value)
 {
@@ -85,15 +86,44 @@ public:
 
     // Rounded once to nearest, ties to even, on the double's grid, subnormal
     // doubles included, as the x87 stores a double.
-    explicit operator double() const;
+    explicit operator double() const
+    {
+        // A normal double, the usual case, here; a carry out of the
+        // significand runs on into the exponent, up to the infinity.
+        const int exponent = exponentField();
+        if (exponent >= Bias - 1022 && exponent <= Bias + 1023 && (significand_ & IntegerBit) != 0) [[likely]] {
+            std::uint64_t kept = significand_ >> 11;
+            const std::uint64_t rest = significand_ & 0x7FF;
+            if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
+                ++kept;
+            const auto sign = static_cast<std::uint64_t>(negative()) << 63;
+            return std::bit_cast<double>(sign
+                                         | ((static_cast<std::uint64_t>(exponent - Bias + 1023 - 1) << 52) + kept));
+        }
+        return doubleOfAnyValue();
+    }
 
     // The nearest integer, ties to even, as the x87 stores a 64-bit integer;
     // a NaN or a value beyond the 64-bit range gives the x87's integer
     // indefinite (the smallest int64).
-    std::int64_t nearestInt64() const;
+    std::int64_t nearestInt64() const
+    {
+        // From 1 up to 2^62, the usual case, here.
+        const int exponent = exponentField();
+        if (exponent >= Bias && exponent <= Bias + 61 && (significand_ & IntegerBit) != 0) [[likely]] {
+            const int shift = Bias + 63 - exponent;
+            std::uint64_t whole = significand_ >> shift;
+            const std::uint64_t rest = significand_ & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (whole & 1) != 0))
+                ++whole;
+            return negative() ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
+        }
+        return nearestInt64OfAnyValue();
+    }
 
-    friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return sum(a, b, false); }
-    friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return sum(a, b, true); }
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
     friend SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended operator-(SoftExtended a)
@@ -101,16 +131,11 @@ public:
         return fromBits(static_cast<std::uint16_t>(a.signExponent_ ^ SignBit), a.significand_);
     }
 
-    friend bool operator==(SoftExtended a, SoftExtended b)
-    {
-        if (a.unordered() || b.unordered())
-            return false;
-        return (a.isZero() && b.isZero()) || (a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_);
-    }
-    friend bool operator<(SoftExtended a, SoftExtended b) { return ordered(a, b) && less(a, b); }
-    friend bool operator>(SoftExtended a, SoftExtended b) { return ordered(a, b) && less(b, a); }
-    friend bool operator<=(SoftExtended a, SoftExtended b) { return ordered(a, b) && !less(b, a); }
-    friend bool operator>=(SoftExtended a, SoftExtended b) { return ordered(a, b) && !less(a, b); }
+    friend bool operator==(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) == order(b); }
+    friend bool operator<(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) < order(b); }
+    friend bool operator>(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) > order(b); }
+    friend bool operator<=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) <= order(b); }
+    friend bool operator>=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) >= order(b); }
 
     // The same names as the standard library's for the built-in type, found
     // by argument-dependent lookup.
@@ -145,17 +170,38 @@ private:
     constexpr int binaryExponent() const { return (exponentField() == 0 ? 1 : exponentField()) - Bias - 63; }
 
     static bool ordered(SoftExtended a, SoftExtended b) { return !a.unordered() && !b.unordered(); }
-    static bool less(SoftExtended a, SoftExtended b)
+    // A number that orders as the value does (NaNs aside): the x87's
+    // encodings order as (exponent, significand) in magnitude, and both
+    // zeros are 0.
+    static Int128 order(SoftExtended a)
     {
-        // The x87's encodings order as (exponent, significand) in magnitude.
-        const UInt128 magnitudeA = UInt128{static_cast<std::uint64_t>(a.exponentField())} << 64 | a.significand_;
-        const UInt128 magnitudeB = UInt128{static_cast<std::uint64_t>(b.exponentField())} << 64 | b.significand_;
-        if (a.negative() != b.negative())
-            return a.negative() && (magnitudeA | magnitudeB) != 0;
-        return a.negative() ? magnitudeB < magnitudeA : magnitudeA < magnitudeB;
+        const auto magnitude
+            = static_cast<Int128>(UInt128{static_cast<std::uint64_t>(a.exponentField())} << 64 | a.significand_);
+        return a.negative() ? -magnitude : magnitude;
     }
 
+    double doubleOfAnyValue() const;
+    std::int64_t nearestInt64OfAnyValue() const;
+    // Both operands normal: the usual case, taken inline; the others go the
+    // general road, out of line.
+    static bool bothNormal(SoftExtended a, SoftExtended b)
+    {
+        const auto normal = [](SoftExtended v) {
+            return static_cast<unsigned>(v.exponentField() - 1) < MaxExponent - 1 && (v.significand_ & IntegerBit) != 0;
+        };
+        return normal(a) && normal(b);
+    }
     static SoftExtended sum(SoftExtended a, SoftExtended b, bool subtract);
+    static SoftExtended sumInGeneral(SoftExtended a, SoftExtended b, bool subtract);
+    static SoftExtended productInGeneral(SoftExtended a, SoftExtended b);
+    static SoftExtended quotientInGeneral(SoftExtended a, SoftExtended b);
+    // Finite operands (the divisor and the dividend not zero).
+    static SoftExtended productOfFinite(SoftExtended a, SoftExtended b);
+    static SoftExtended quotientOfFinite(SoftExtended a, SoftExtended b);
+    // A normal significand with the word of bits below it (and a sticky bit
+    // below those), rounded; exponent is the biased exponent field.
+    static SoftExtended packRounded(bool negative, int exponent, std::uint64_t significand, std::uint64_t guard,
+                                    bool sticky);
     // The results of operations with an infinity, a NaN or an invalid form.
     static SoftExtended specialSum(SoftExtended a, SoftExtended b, bool subtract);
     static SoftExtended specialProduct(SoftExtended a, SoftExtended b);
@@ -193,8 +239,10 @@ constexpr SoftExtended::SoftExtended(double value)
     }
 }
 
-// The operations are inlined into the formulas, where the constant operands
-// fold away: as calls they cost the throw's curve a tenth more.
+// The operations on normal operands are inlined into the formulas, in 64-bit
+// words where they can be; zeros, subnormals, infinities and NaNs take the
+// general road out of line (soft_extended.cpp). The throw's curve is about
+// a third faster so than with every operation a call to the general road.
 [[gnu::always_inline]] inline SoftExtended SoftExtended::rounded(bool negative, int exponent, UInt128 mantissa,
                                                                  bool sticky, RoundingOutcome *outcome)
 {
@@ -245,8 +293,9 @@ constexpr SoftExtended::SoftExtended(double value)
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b, bool subtract)
 {
-    if (a.special() || b.special()) [[unlikely]]
-        return specialSum(a, b, subtract);
+    if (!bothNormal(a, b)) [[unlikely]]
+        return sumInGeneral(a, b, subtract);
+    const SoftExtended first = a, second = b;
     // The first term is the one with the larger exponent.
     bool negativeA = a.negative();
     bool negativeB = b.negative() != subtract;
@@ -254,48 +303,59 @@ constexpr SoftExtended::SoftExtended(double value)
         std::swap(a, b);
         std::swap(negativeA, negativeB);
     }
-    // 63 guard bits below each significand; what shifts out of the second
-    // term beyond them only matters as a sticky bit.
-    const UInt128 large = UInt128{a.significand_} << 63;
-    const int distance = a.binaryExponent() - b.binaryExponent();
-    UInt128 small;
-    if (distance < 64) {
-        small = UInt128{b.significand_} << (63 - distance);
-    } else if (distance < 127) {
-        const int shift = distance - 63;
-        const bool lost = (b.significand_ << (64 - shift)) != 0;
-        small = b.significand_ >> shift | (lost ? 1 : 0);
-    } else {
-        small = b.significand_ != 0 ? 1 : 0;
-    }
-    UInt128 mantissa;
-    bool negative = negativeA;
+    const int distance = a.exponentField() - b.exponentField();
+    if (distance >= 64)
+        return sumInGeneral(first, second, subtract);
+
+    // The terms less than 64 places apart, in 64-bit words: the second
+    // term's bits below the first's last place fall into a guard word, and
+    // the result moves by one place at most.
+    const std::uint64_t high = b.significand_ >> distance;
+    const std::uint64_t guard = distance == 0 ? 0 : b.significand_ << (64 - distance);
     if (negativeA == negativeB) {
-        mantissa = large + small;
-    } else if (large >= small) {
-        mantissa = large - small;
-    } else {
-        mantissa = small - large;
-        negative = negativeB;
+        std::uint64_t total;
+        if (__builtin_add_overflow(a.significand_, high, &total))
+            return packRounded(negativeA, a.exponentField() + 1, total >> 1 | IntegerBit, total << 63, guard != 0);
+        return packRounded(negativeA, a.exponentField(), total, guard, false);
     }
-    // An exact zero is +0, unless both terms were -0.
-    if (mantissa == 0)
-        negative = negativeA && negativeB;
-    return rounded(negative, a.binaryExponent() - 63, mantissa, false);
+    if (distance < 2 || a.exponentField() < 2)
+        return sumInGeneral(first, second, subtract); // may cancel, or become subnormal
+    // At least half of the first term is left.
+    std::uint64_t difference = a.significand_ - high - (guard != 0 ? 1 : 0);
+    std::uint64_t lowDifference = 0 - guard;
+    int exponent = a.exponentField();
+    if ((difference & IntegerBit) == 0) {
+        difference = difference << 1 | lowDifference >> 63;
+        lowDifference <<= 1;
+        --exponent;
+    }
+    return packRounded(negativeA, exponent, difference, lowDifference, false);
 }
 
-[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b)
+[[gnu::always_inline]] inline SoftExtended
+SoftExtended::packRounded(bool negative, int exponent, std::uint64_t significand, std::uint64_t guard, bool sticky)
 {
-    if (a.special() || b.special()) [[unlikely]]
-        return SoftExtended::specialProduct(a, b);
-    return SoftExtended::rounded(a.negative() != b.negative(), a.binaryExponent() + b.binaryExponent(),
-                                 UInt128{a.significand_} * b.significand_, false);
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    if (guard > half || (guard == half && (sticky || (significand & 1) != 0))) {
+        if (++significand == 0) {
+            significand = IntegerBit;
+            ++exponent;
+        }
+    }
+    const auto sign = static_cast<std::uint16_t>(negative ? SignBit : 0);
+    if (exponent >= MaxExponent)
+        return fromBits(static_cast<std::uint16_t>(sign | MaxExponent), IntegerBit);
+    return fromBits(static_cast<std::uint16_t>(sign | exponent), significand);
 }
 
-[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b)
+[[gnu::always_inline]] inline SoftExtended SoftExtended::productOfFinite(SoftExtended a, SoftExtended b)
 {
-    if (a.special() || b.special() || b.significand_ == 0 || a.significand_ == 0) [[unlikely]]
-        return SoftExtended::specialQuotient(a, b);
+    return rounded(a.negative() != b.negative(), a.binaryExponent() + b.binaryExponent(),
+                   UInt128{a.significand_} * b.significand_, false);
+}
+
+[[gnu::always_inline]] inline SoftExtended SoftExtended::quotientOfFinite(SoftExtended a, SoftExtended b)
+{
     // Subnormal operands are normalised first, so the quotient of the two
     // significands lies between 1/2 and 2.
     const int zerosA = std::countl_zero(a.significand_);
@@ -308,9 +368,43 @@ constexpr SoftExtended::SoftExtended(double value)
     const UInt128 twiceRemainder = (numerator - quotient * divisor) << 1;
     const bool nextBit = twiceRemainder >= divisor;
     const bool sticky = (nextBit ? twiceRemainder - divisor : twiceRemainder) != 0;
-    return SoftExtended::rounded(a.negative() != b.negative(),
-                                 a.binaryExponent() - zerosA - (b.binaryExponent() - zerosB) - 65,
-                                 quotient << 1 | (nextBit ? 1 : 0), sticky);
+    return rounded(a.negative() != b.negative(), a.binaryExponent() - zerosA - (b.binaryExponent() - zerosB) - 65,
+                   quotient << 1 | (nextBit ? 1 : 0), sticky);
+}
+
+[[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b)
+{
+    return SoftExtended::sum(a, b, false);
+}
+
+[[gnu::always_inline]] inline SoftExtended operator-(SoftExtended a, SoftExtended b)
+{
+    return SoftExtended::sum(a, b, true);
+}
+
+[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    if (!SoftExtended::bothNormal(a, b)) [[unlikely]]
+        return SoftExtended::productInGeneral(a, b);
+    // The product of two normal significands has its leading bit at 127 or
+    // 126; unless it leaves the normal range it is rounded here.
+    UInt128 product = UInt128{a.significand_} * b.significand_;
+    int exponent = a.exponentField() + b.exponentField() - SoftExtended::Bias + 1;
+    if ((product >> 127) == 0) {
+        product <<= 1;
+        --exponent;
+    }
+    if (exponent < 1) [[unlikely]]
+        return SoftExtended::productOfFinite(a, b);
+    return SoftExtended::packRounded(a.negative() != b.negative(), exponent, static_cast<std::uint64_t>(product >> 64),
+                                     static_cast<std::uint64_t>(product), false);
+}
+
+[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    if (!SoftExtended::bothNormal(a, b)) [[unlikely]]
+        return SoftExtended::quotientInGeneral(a, b);
+    return SoftExtended::quotientOfFinite(a, b);
 }
 
 } // namespace model

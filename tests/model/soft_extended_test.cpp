@@ -67,6 +67,12 @@ TEST(SoftExtendedArithmetic, HardCasesGiveTheX87sBits)
         {"1 - 2^-65: a tie across the binade, up to 1", Subtract, One, {0x3FBE, I}, One},
         {"1 - just over 2^-64", Subtract, One, {0x3FBF, I + 1}, {0x3FFE, 0xFFFFFFFFFFFFFFFF}},
         {"1 - the smallest subnormal", Subtract, One, SmallestSubnormal, One},
+        // Terms far apart, or the second one larger.
+        {"2^-70 - 1 rounds to -1", Subtract, {0x3FB9, I}, One, {0xBFFF, I}},
+        {"1 - 3", Subtract, One, {0x4000, 0xC000000000000000}, {0xC000, I}},
+        {"0.25 - 3", Subtract, {0x3FFD, I}, {0x4000, 0xC000000000000000}, {0xC000, 0xB000000000000000}},
+        {"-0.25 + 3", Add, {0xBFFD, I}, {0x4000, 0xC000000000000000}, {0x4000, 0xB000000000000000}},
+        {"2^-70 + 1 rounds to 1", Add, {0x3FB9, I}, One, One},
         {"(1 + 2^-32)^2: a tie, to even",
          Multiply,
          {0x3FFF, 0x8000000080000000},
