@@ -35,10 +35,10 @@ void BareSweepLoop(benchmark::State &state)
         double T = 50;
         double lo = -2500, hi = -399424;
         do {
-            const double y = static_cast<double>(-(static_cast<long double>(T) * T));
+            const double y = static_cast<double>(-(model::Extended(T) * T));
             lo = y < lo ? y : lo;
             hi = y > hi ? y : hi;
-            T = static_cast<double>(static_cast<long double>(T) + 0.01);
+            T = static_cast<double>(model::Extended(T) + 0.01);
         } while (632 > T);
         benchmark::DoNotOptimize(lo + hi);
     }
@@ -105,13 +105,12 @@ void BareThrowLoop(benchmark::State &state)
         const double range = 280, half = 140, div = 280.0 / 45, height = 120;
         double X = -range;
         while (X <= range) {
-            const long double ratio = static_cast<long double>(X) / div;
+            const model::Extended ratio = model::Extended(X) / div;
             const double Q = static_cast<double>(ratio * ratio);
-            surface.setPixel(static_cast<int>(model::round(static_cast<long double>(X) * 5 + half)),
-                             static_cast<int>(model::round((435 - static_cast<long double>(height))
-                                                           + static_cast<long double>(Q) * 5)),
+            surface.setPixel(static_cast<int>(model::round(model::Extended(X) * 5 + half)),
+                             static_cast<int>(model::round((435 - model::Extended(height)) + model::Extended(Q) * 5)),
                              model::Blue);
-            X = static_cast<double>(static_cast<long double>(X) + 0.01L);
+            X = static_cast<double>(model::Extended(X) + model::ThrowStep);
         }
     }
 }

@@ -8,18 +8,81 @@
 // between steps is stored as a 64-bit double. Writing `Extended(x)` around
 // the first operand of a formula makes the whole expression extended, and
 // `stored()` is the one place where a result is narrowed for keeping.
+//
+// On x86 processors `Extended` is the x87 itself (long double). Elsewhere,
+// or with ZUMBELAT_SOFTWARE_EXTENDED, it is the same type in software
+// (soft_extended.h), with the same results bit for bit: the one exception is
+// the sine of an argument the window never produces (soft_sine.h).
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "float_error.h"
 
+#if ZUMBELAT_SOFTWARE_EXTENDED
+#include "soft_extended.h"
+#include "soft_sine.h"
+#else
+#include "x87_hardware.h"
+#endif
+
 namespace model {
 
+#if ZUMBELAT_SOFTWARE_EXTENDED
+
+using Extended = SoftExtended;
+
+inline std::int64_t nearestInt64(Extended value)
+{
+    return value.nearestInt64();
+}
+
+inline Extended sine(Extended radians)
+{
+    return softSine(radians);
+}
+
+constexpr Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t significand)
+{
+    return SoftExtended::fromBits(signExponent, significand);
+}
+
+#else
+
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the formulas need the 80-bit extended type (x86-64 long double)");
+// The same names as the software type's, for code that serves both.
+using std::abs;
+using std::fabs;
+using std::isinf;
+using std::isnan;
+
+inline std::int64_t nearestInt64(Extended value)
+{
+    return x87NearestInt64(value);
+}
+
+inline Extended sine(Extended radians)
+{
+    return x87Sine(radians);
+}
+
+constexpr Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t significand)
+{
+    return toHardware(SoftExtended::fromBits(signExponent, significand));
+}
+
+#endif
+
+// The extended constants of the formulas, given by their bits (sign and
+// exponent, then the significand with its integer bit) so that no compiler's
+// reading of a decimal literal enters. The decimal ones are the extended
+// values nearest to them.
+inline constexpr Extended Pi = extendedFromBits(0x4000, 0xC90FDAA22168C235); // as the x87's fldpi loads it
+inline constexpr Extended TwoPower63 = extendedFromBits(0x403E, 0x8000000000000000);
+// 0.01: the throw's abscissa step.
+inline constexpr Extended ThrowStep = extendedFromBits(0x3FF8, 0xA3D70A3D70A3D70A);
+// 1.4: how many rows each point of the flight's tail pass lies below the last.
+inline constexpr Extended TailRowStep = extendedFromBits(0x3FFF, 0xB333333333333333);
 
 // Narrows an extended result to the double it is kept in; a value beyond the
 // double range is an overflow, as the x87 store would report it.
@@ -47,16 +110,9 @@ inline Extended quotient(Extended dividend, Extended divisor)
 // invalid operation.
 inline std::int64_t round(Extended value)
 {
-    if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
+    if (!(value >= -TwoPower63 && value < TwoPower63))
         throw FloatError(FloatError::Kind::InvalidOperation);
-#if defined(__x86_64__) || defined(__i386__)
-    // The x87 store rounds to nearest, ties to even, in its default mode.
-    std::int64_t result;
-    asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
-    return result;
-#else
-    return llrintl(value);
-#endif
+    return nearestInt64(value);
 }
 
 // Pixel coordinates take the low 32 bits of a rounded value.
@@ -68,20 +124,10 @@ inline std::int32_t low32(std::int64_t value)
 // The x87 sine; arguments of magnitude 2^63 and more give 0.
 inline Extended sin(Extended radians)
 {
-    constexpr Extended limit = 9223372036854775808.0L;
-    if (!(std::fabs(radians) < limit))
+    if (!(fabs(radians) < TwoPower63))
         return 0;
-#if defined(__x86_64__) || defined(__i386__)
-    Extended result;
-    asm("fsin" : "=t"(result) : "0"(radians));
-    return result;
-#else
-    return sinl(radians);
-#endif
+    return sine(radians);
 }
-
-// Pi at the full width of the extended type (the x87 fldpi constant).
-inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
 inline Extended degreesToRadians(Extended degrees)
 {

@@ -44,16 +44,16 @@ void drawTail(FlightState &s, DropPageView &page)
             s.TailX = s.TailX + 5;
             page.surface().setPixel(low32(round(quotient(s.TailX, s.ScaleX)) - 15),
                                     low32(s.PlaneRow + 22 - round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
-                                          + round(s.TailCount * 1.4L)),
+                                          + round(s.TailCount * TailRowStep)),
                                     Red);
             s.TailCount = s.TailCount + 1;
         }
         s.DropY = -(s.TailX * s.TailX);
         s.TailX = s.TailX + 5;
-        page.surface().setPixel(
-            low32(round(quotient(s.TailX, s.ScaleX)) + 46),
-            low32(s.PlaneRow + 22 - round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47 + round(s.TailCount * 1.4L)),
-            Red);
+        page.surface().setPixel(low32(round(quotient(s.TailX, s.ScaleX)) + 46),
+                                low32(s.PlaneRow + 22 - round(Extended(s.DropY) * 1.0f / 2.0f * s.ScaleY) + 47
+                                      + round(s.TailCount * TailRowStep)),
+                                Red);
         s.TailCount = s.TailCount + 1;
     }
 }
@@ -83,7 +83,7 @@ void startFlight(FlightState &s, DropPageView &page)
     });
 
     s.ScaleX = stored(quotient(W - 100, std::abs(W - 100 - s.StartX)));
-    s.ScaleY = stored(quotient(page.heightTrackHeight(), std::abs(Extended(s.CurveMax) - s.CurveMin)));
+    s.ScaleY = stored(quotient(page.heightTrackHeight(), abs(Extended(s.CurveMax) - s.CurveMin)));
     page.setTimerEnabled(true);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "soft_decimal.h"
+
 namespace model {
 
 namespace {
@@ -47,19 +49,59 @@ struct Digits {
     int exponent = 0;
 };
 
-Digits roundedDigits(Extended magnitude)
+// The first 21 significant digits, correctly rounded (as std::to_chars gives
+// them): enough to decide the 16th without a false tie.
+DecimalDigits leadingDigits(Extended magnitude)
 {
-    // 21 significant digits are enough to decide the 16th without a false tie.
+    constexpr int count = 21;
+#if ZUMBELAT_SOFTWARE_EXTENDED
+    return softDecimalDigits(magnitude, count);
+#else
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 20);
-    std::string mantissa;
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, count - 1);
+    DecimalDigits out;
     const char *p = buffer;
     for (; p != result.ptr && *p != 'e'; ++p) {
         if (isDigit(*p))
-            mantissa += *p;
+            out.digits += *p;
     }
-    int exponent10 = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, exponent10);
+    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, out.exponent);
+    return out;
+#endif
+}
+
+struct DecimalReading {
+    Extended value;
+    DecimalRange range;
+};
+
+// The value of digits x 10^power, rounded once. strtold is handed the number
+// as all its digits times a power of ten, with no decimal point: the point is
+// the one character of its grammar that the C library's locale changes, and
+// not every C library can be handed a locale of its own (Windows' has no
+// strtold_l).
+DecimalReading readDecimal(bool negative, const std::string &digits, std::int64_t power)
+{
+#if ZUMBELAT_SOFTWARE_EXTENDED
+    const SoftDecimalReading reading = softReadDecimal(negative, digits, power);
+    return {reading.value, reading.range};
+#else
+    const std::string canonical = (negative ? "-" : "") + digits + 'e' + NumText::formatInt(power);
+    errno = 0;
+    char *end = nullptr;
+    const Extended value = std::strtold(canonical.c_str(), &end);
+    if (errno == ERANGE)
+        return {value, std::isinf(value) ? DecimalRange::Overflow : DecimalRange::Underflow};
+    return {value, DecimalRange::InRange};
+#endif
+}
+
+Digits roundedDigits(Extended magnitude)
+{
+    const DecimalDigits leading = leadingDigits(magnitude);
+    const std::string &mantissa = leading.digits;
+    const int exponent10 = leading.exponent;
 
     Digits out;
     out.exponent = exponent10 + 1;
@@ -95,15 +137,15 @@ std::string NumText::formatInt(std::int64_t value)
 
 std::string NumText::formatFloat(Extended value) const
 {
-    if (std::isnan(value))
+    if (isnan(value))
         return "NAN";
-    if (std::isinf(value))
+    if (isinf(value))
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
 
     std::string text = value < 0 ? "-" : "";
-    const Digits d = roundedDigits(std::fabs(value));
+    const Digits d = roundedDigits(fabs(value));
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent > 15 || d.exponent < -3) {
         text += d.digits[0];
@@ -139,10 +181,9 @@ Extended NumText::parseFloat(std::string_view text) const
     while (i < n && text[i] == ' ')
         ++i;
 
-    std::string canonical;
+    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            canonical += '-';
+        negative = text[i] == '-';
         ++i;
     }
     std::string whole, fraction;
@@ -175,28 +216,15 @@ Extended NumText::parseFloat(std::string_view text) const
     if (i != n)
         throw fail();
 
-    // strtold reads the number as all its digits times a power of ten, with
-    // no decimal point: the point is the one character of its grammar that
-    // the C library's locale changes, and not every C library can be handed
-    // a locale of its own (Windows' has no strtold_l).
     const std::int64_t exponent = boundedExponent(exponentDigits);
     const std::int64_t power = (negativeExponent ? -exponent : exponent) - static_cast<std::int64_t>(fraction.size());
-    canonical += whole;
-    canonical += fraction;
-    if (whole.empty() && fraction.empty())
-        canonical += '0';
-    canonical += 'e';
-    canonical += formatInt(power);
-
-    errno = 0;
-    char *end = nullptr;
-    const Extended value = std::strtold(canonical.c_str(), &end);
-    if (errno == ERANGE) {
-        if (std::isinf(value))
-            throw fail();
+    const std::string digits = whole.empty() && fraction.empty() ? "0" : whole + fraction;
+    const DecimalReading reading = readDecimal(negative, digits, power);
+    if (reading.range == DecimalRange::Overflow)
+        throw fail();
+    if (reading.range == DecimalRange::Underflow)
         return 0; // too small for the extended type: quietly zero
-    }
-    return value;
+    return reading.value;
 }
 
 std::int32_t NumText::parseInt(std::string_view text)

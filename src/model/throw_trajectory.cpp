@@ -25,7 +25,7 @@ ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText
         const double Q = stored(ratio * ratio);
         canvas.setPixel(low32(round(Extended(X) * 5.0f + Half)),
                         low32(round((435.0f - Extended(ThrowHeight)) + Extended(Q) * 5.0f)), Blue);
-        X = stored(Extended(X) + 0.01L);
+        X = stored(Extended(X) + ThrowStep);
     }
     return {ThrowRange, ThrowHeight, Half, Div};
 }

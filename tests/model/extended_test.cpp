@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The rounding, the sine, the faults and the constants of the formulas'
+// extended type, as the model uses them; both builds of the type (the x87
+// and the software one) pass the same tests.
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "extended_bits.h"
 #include "model/extended.h"
+#include "model/num_text.h"
 
 using model::Extended;
 using model::FloatError;
@@ -15,13 +20,15 @@ TEST(ExtendedArithmetic, RoundTiesToEven)
     const struct {
         Extended value;
         std::int64_t rounded;
-    } cases[] = {{0.5L, 0},       {1.5L, 2},       {2.5L, 2},   {3.5L, 4},
-                 {-0.5L, 0},      {-1.5L, -2},     {-2.5L, -2}, {0.49999999999999999L, 0},
-                 {163.569L, 164}, {-189.96L, -190}};
+    } cases[] = {{0.5, 0},       {1.5, 2},
+                 {2.5, 2},       {3.5, 4},
+                 {-0.5, 0},      {-1.5, -2},
+                 {-2.5, -2},     {Extended(0.5) - Extended(0x1p-65), 0}, // the largest value below one half
+                 {163.569, 164}, {-189.96, -190}};
     for (const auto &c : cases)
         EXPECT_EQ(model::round(c.value), c.rounded) << static_cast<double>(c.value);
-    EXPECT_THROW(model::round(1e19L), FloatError);
-    EXPECT_THROW(model::round(std::numeric_limits<Extended>::quiet_NaN()), FloatError);
+    EXPECT_THROW(model::round(Extended(1e19)), FloatError);
+    EXPECT_THROW(model::round(Extended(std::numeric_limits<double>::quiet_NaN())), FloatError);
 }
 
 TEST(ExtendedArithmetic, HardwareSineAndDegrees)
@@ -29,8 +36,8 @@ TEST(ExtendedArithmetic, HardwareSineAndDegrees)
     EXPECT_EQ(model::sin(0), 0);
     EXPECT_EQ(model::sin(model::Pi / 2), 1);
     EXPECT_NEAR(static_cast<double>(model::sin(model::degreesToRadians(30))), 0.5, 1e-18);
-    EXPECT_EQ(model::sin(9223372036854775808.0L), 0);
-    EXPECT_EQ(model::sin(-1e30L), 0);
+    EXPECT_EQ(model::sin(model::TwoPower63), 0);
+    EXPECT_EQ(model::sin(Extended(-1e30)), 0);
     EXPECT_EQ(model::degreesToRadians(180), model::Pi);
 }
 
@@ -46,8 +53,32 @@ TEST(ExtendedArithmetic, FloatingFaultsCarryTheirMessages)
     };
     EXPECT_EQ(message([] { model::quotient(1, 0); }), "Floating point division by zero");
     EXPECT_EQ(message([] { model::quotient(0, 0); }), "Invalid floating point operation");
-    EXPECT_EQ(message([] { model::stored(1e400L); }), "Floating point overflow");
-    EXPECT_EQ(model::quotient(1, 4), 0.25L);
+    EXPECT_EQ(message([] { model::stored(Extended(1e300) * 1e300); }), "Floating point overflow");
+    const Extended infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(message([&] { model::stored(infinity - infinity); }), "Invalid floating point operation");
+    EXPECT_EQ(message([&] { model::round(-infinity); }), "Invalid floating point operation");
+    EXPECT_EQ(model::quotient(1, 4), 0.25);
+    EXPECT_EQ(model::stored(Extended(1) / 3), 1.0 / 3);
+}
+
+// Each decimal constant is the extended value nearest to its decimal, as
+// reading its text gives it; on x86 also the compiler's long double literal.
+TEST(ExtendedConstants, AreTheValuesNearestToTheirDecimals)
+{
+    const model::NumText point('.');
+    EXPECT_EQ(model::ThrowStep, point.parseFloat("0.01"));
+    EXPECT_EQ(model::TailRowStep, point.parseFloat("1.4"));
+    EXPECT_EQ(model::Pi, point.parseFloat("3.14159265358979323846264338327950288"));
+    EXPECT_EQ(model::TwoPower63, point.parseFloat("9223372036854775808"));
+#if ZUMBELAT_TEST_HAS_X87
+    using model::bitsText;
+    long double fldpi;
+    asm("fldpi" : "=t"(fldpi));
+    EXPECT_EQ(bitsText(model::ThrowStep), bitsText(0.01L));
+    EXPECT_EQ(bitsText(model::TailRowStep), bitsText(1.4L));
+    EXPECT_EQ(bitsText(model::Pi), bitsText(fldpi));
+    EXPECT_EQ(bitsText(model::TwoPower63), bitsText(9223372036854775808.0L));
+#endif
 }
 
 } // namespace

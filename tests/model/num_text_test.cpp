@@ -26,31 +26,31 @@ TEST(NumTextFormat, GeneralFormWithFifteenDigits)
 {
     const FormatCase cases[] = {
         {89, "89"},
-        {21.5L, "21,5"},
-        {-0.5L, "-0,5"},
-        {0.05L, "0,05"},
-        {0.00001L, "1E-5"},
-        {1.0L / 3, "0,333333333333333"},
-        {1e15L, "1E15"},
+        {21.5, "21,5"},
+        {-0.5, "-0,5"},
+        {Extended(5) / 100, "0,05"},
+        {Extended(1) / 100000, "1E-5"},
+        {Extended(1) / 3, "0,333333333333333"},
+        {1e15, "1E15"},
         {46, "46"},
         {400, "400"},
         {0, "0"},
-        {-0.0L, "0"},
+        {-0.0, "0"},
         {-15, "-15"},
-        {0.0001L, "0,0001"},
-        {0.00015L, "0,00015"},
-        {0.000015L, "1,5E-5"},
+        {Extended(1) / 10000, "0,0001"},
+        {Extended(15) / 100000, "0,00015"},
+        {Extended(15) / 1000000, "1,5E-5"},
         {999999999999999, "999999999999999"},
-        {999999999999999.5L, "1E15"},
+        {999999999999999.5, "1E15"},
         {1234567890123456, "1,23456789012346E15"},
-        {123456789012344.5L, "123456789012345"},
-        {2.0L / 3, "0,666666666666667"},
-        {-1e-300L, "-1E-300"},
-        {1.5e20L, "1,5E20"},
+        {123456789012344.5, "123456789012345"},
+        {Extended(2) / 3, "0,666666666666667"},
+        {-1e-300, "-1E-300"},
+        {1.5e20, "1,5E20"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comma.formatFloat(c.value), c.text) << "value " << static_cast<double>(c.value);
-    EXPECT_EQ(point.formatFloat(21.5L), "21.5");
+    EXPECT_EQ(point.formatFloat(21.5), "21.5");
 }
 
 TEST(NumTextFormat, WholeNumbersAsFormatIntWritesThem)
@@ -69,15 +69,15 @@ TEST(NumTextParse, FloatAcceptsExactlyTheGrammar)
         Extended value;
     } cases[] = {
         // clang-format off
-        {" 12 ", 12},   {"+12", 12},         {"1,5", 1.5L}, {",", 0},      {"400", 400}, {"1E", 1},
-        {"1e3", 1000},  {"-2,5E-1", -0.25L}, {"1E+2", 100}, {",5", 0.5L},  {"5,", 5},    {"  -0", 0},
-        {"1E-5000", 0}, {"007", 7},          {"1e+", 1},    {"0,1", 0.1L}, {"60", 60},
-        {"0,000001E5", 0.1L}, {"1E-99999999999999999999", 0}, {"0E99999999999999999999", 0},
+        {" 12 ", 12},   {"+12", 12},         {"1,5", 1.5}, {",", 0},      {"400", 400}, {"1E", 1},
+        {"1e3", 1000},  {"-2,5E-1", -0.25}, {"1E+2", 100}, {",5", 0.5},  {"5,", 5},    {"  -0", 0},
+        {"1E-5000", 0}, {"007", 7},          {"1e+", 1},    {"0,1", Extended(1) / 10}, {"60", 60},
+        {"0,000001E5", Extended(1) / 10}, {"1E-99999999999999999999", 0}, {"0E99999999999999999999", 0},
         // clang-format on
     };
     for (const auto &c : cases)
         EXPECT_EQ(comma.parseFloat(c.text), c.value) << "text '" << c.text << "'";
-    EXPECT_EQ(point.parseFloat("1.5"), 1.5L);
+    EXPECT_EQ(point.parseFloat("1.5"), 1.5);
 }
 
 TEST(NumTextParse, FloatRejectsWithTheWholeTextInTheMessage)
@@ -142,7 +142,8 @@ TEST(NumTextParse, IntRejectsWithTheWholeTextInTheMessage)
 
 TEST(NumTextParse, ReadingBackWhatWasWrittenGivesTheSameValue)
 {
-    for (Extended v : {0.05L, 21.5L, -0.5L, 1.0L / 3, 89.0L, 1e-5L, 123456.789L}) {
+    for (const Extended v : {Extended(5) / 100, Extended(21.5), Extended(-0.5), Extended(1) / 3, Extended(89),
+                             Extended(1) / 100000, Extended(123456789) / 1000}) {
         const Extended back = comma.parseFloat(comma.formatFloat(v));
         EXPECT_EQ(comma.formatFloat(back), comma.formatFloat(v));
     }
@@ -166,12 +167,12 @@ TEST(NumTextLocale, TextsIgnoreTheCLibrarysLocale)
         std::setlocale(LC_ALL, before.c_str());
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }
-    EXPECT_EQ(point.parseFloat("21.5"), 21.5L) << withComma;
-    EXPECT_EQ(comma.parseFloat("-2,5E-1"), -0.25L) << withComma;
-    EXPECT_EQ(comma.parseFloat("0,1"), 0.1L) << withComma;
+    EXPECT_EQ(point.parseFloat("21.5"), 21.5) << withComma;
+    EXPECT_EQ(comma.parseFloat("-2,5E-1"), -0.25) << withComma;
+    EXPECT_EQ(comma.parseFloat("0,1"), Extended(1) / 10) << withComma;
     EXPECT_THROW(point.parseFloat("1,5"), ConvertError) << withComma;
-    EXPECT_EQ(point.formatFloat(1.0L / 3), "0.333333333333333") << withComma;
-    EXPECT_EQ(comma.formatFloat(21.5L), "21,5") << withComma;
+    EXPECT_EQ(point.formatFloat(Extended(1) / 3), "0.333333333333333") << withComma;
+    EXPECT_EQ(comma.formatFloat(21.5), "21,5") << withComma;
     std::setlocale(LC_ALL, before.c_str());
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The x87's sines of the arguments the window produces, recorded on an x86
+// processor by bench/extended_diff/print_sine_table.cpp.
+
+#include <cstdint>
+#include <span>
+
+#include "soft_extended.h"
+
+namespace model {
+
+// The argument and its sine, each as sign and exponent, then significand.
+struct RecordedSine {
+    std::uint16_t argumentSignExponent;
+    std::uint64_t argumentSignificand;
+    std::uint16_t sineSignExponent;
+    std::uint64_t sineSignificand;
+
+    constexpr SoftExtended argument() const
+    {
+        return SoftExtended::fromBits(argumentSignExponent, argumentSignificand);
+    }
+    constexpr SoftExtended sine() const { return SoftExtended::fromBits(sineSignExponent, sineSignificand); }
+};
+
+std::span<const RecordedSine> recordedSines();
+
+} // namespace model
