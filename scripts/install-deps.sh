@@ -3,7 +3,7 @@
 # Installs what building, running and testing the program need on Debian 12,
 # and what the developer tools that draw its pictures need. The one script of
 # the project that installs packages: the others run it.
-# usage: scripts/install-deps.sh [run|test|windows|assets]
+# usage: scripts/install-deps.sh [run|test|windows|web|assets]
 set -euo pipefail
 purpose="${1:-test}"
 
@@ -36,6 +36,12 @@ windows)
                mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
                qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils)
     ;;
+web)
+    # Debian's emscripten and acorn for its JavaScript tools; the static Qt
+    # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
+    # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
+    packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
+    ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and
     # rsvg-convert with ImageMagick for scripts/make-icon.sh. The pictures and
@@ -43,7 +49,7 @@ assets)
     packages=(imagemagick librsvg2-bin)
     ;;
 *)
-    echo "usage: $0 [run|test|windows|assets]" >&2
+    echo "usage: $0 [run|test|windows|web|assets]" >&2
     exit 2
     ;;
 esac
@@ -53,9 +59,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 
-# Debian's own sources of Qt and libjpeg-turbo are what the Windows build
-# compiles, so apt needs a source entry beside the binary one.
-if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ \
+# Debian's own sources of Qt and libjpeg-turbo are what the Windows and the
+# web builds compile, so apt needs a source entry beside the binary one.
+if { [ "$purpose" = windows ] || [ "$purpose" = web ]; } && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ \
         && ! grep -qs '^deb-src' /etc/apt/sources.list; then
     $sudo tee /etc/apt/sources.list.d/zumbelat-sources.sources >/dev/null <<'SRC'
 Types: deb-src
@@ -87,4 +93,16 @@ if [ "$purpose" = windows ]; then
     # std::thread and std::mutex need the posix-threads flavour of mingw-w64.
     $sudo update-alternatives --set x86_64-w64-mingw32-gcc /usr/bin/x86_64-w64-mingw32-gcc-posix >/dev/null
     $sudo update-alternatives --set x86_64-w64-mingw32-g++ /usr/bin/x86_64-w64-mingw32-g++-posix >/dev/null
+fi
+
+if [ "$purpose" = web ]; then
+    # puppeteer-core drives the installed Chromium for scripts/test-web.sh (it
+    # downloads no browser), from a folder outside the clone named by its version.
+    source "$(dirname "$0")/web/puppeteer-env.sh"
+    if [ ! -f "$puppeteer_dir/node_modules/puppeteer-core/package.json" ]; then
+        echo "Installing puppeteer-core $puppeteer_version into $puppeteer_dir"
+        mkdir -p "$puppeteer_dir"
+        npm install --prefix "$puppeteer_dir" --no-save --no-audit --no-fund --loglevel=error \
+            "puppeteer-core@$puppeteer_version"
+    fi
 fi
