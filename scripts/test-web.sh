@@ -3,8 +3,8 @@
 # Checks the web site of scripts/build-web.sh in headless Chromium
 # (tests/web/page-check.mjs): the window appears at a desktop's and a phone's
 # size, clicks and touches land when the page is scaled, a flight at speed 2
-# ends with the desktop window's readouts, and the page works offline after
-# the first visit. Screenshots go to <build>/screenshots.
+# ends with the readouts the desktop window shows, and the page works offline
+# after the first visit. Screenshots go to <build>/screenshots.
 # usage: scripts/test-web.sh [readouts-reference.png]   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

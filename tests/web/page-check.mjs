@@ -4,6 +4,12 @@
 // still land on the control under them), that a flight at speed 2 ends with
 // the readouts the desktop window shows, and that the page starts again from
 // the service worker's copy with the server gone.
+//
+// The readouts are compared with readouts-speed-2.png beside this file: the
+// page's own readouts after that flight, kept once they were seen to read
+// 400, 164, 685 and 616 as the desktop window's do. The desktop window's own
+// pixels cannot serve: its digits are hinted differently (the system's
+// fontconfig there, FreeType's defaults in the page).
 // usage: node page-check.mjs SITE_DIR SCREENSHOT_DIR [READOUTS_REFERENCE_PNG]
 import http from 'node:http';
 import fs from 'node:fs';
@@ -14,7 +20,8 @@ import { createRequire } from 'node:module';
 // puppeteer-core, from where scripts/install-deps.sh put it (NODE_MODULES).
 const puppeteer = createRequire(path.join(process.env.NODE_MODULES, 'x'))('puppeteer-core');
 
-const [siteDir, shotDir, readoutsReference] = process.argv.slice(2);
+const [siteDir, shotDir, readoutsReference = new URL('readouts-speed-2.png', import.meta.url).pathname] =
+    process.argv.slice(2);
 const windowSize = { width: 726, height: 529 };
 // Points of the window, in its own pixels (the form's layout).
 const at = {
@@ -152,21 +159,20 @@ try {
     const readoutsShot = await windowShot(desk, at.readouts);
     fs.writeFileSync(path.join(shotDir, 'readouts-speed-2.png'), readoutsShot);
     await desk.screenshot({ path: path.join(shotDir, 'desktop-after-flight.png') });
-    if (readoutsReference && fs.existsSync(readoutsReference)) {
-        const differing = differingPixels(await pixelsOf(desk, readoutsShot),
-                                          await pixelsOf(desk, fs.readFileSync(readoutsReference)));
-        check('a flight at speed 2 ends with the desktop window\'s readouts', differing === 0,
-              `${differing} pixels differ from ${path.basename(readoutsReference)}`);
-    } else {
-        check('a flight at speed 2 comes to rest', still >= 6, 'no desktop reference given: see readouts-speed-2.png');
-    }
+    const differing = differingPixels(await pixelsOf(desk, readoutsShot),
+                                      await pixelsOf(desk, fs.readFileSync(readoutsReference)));
+    check('a flight at speed 2 ends with the readouts 400 / 164 / 685 / 616', still >= 6 && differing === 0,
+          `${differing} pixels differ from ${readoutsReference}`);
     await desk.close();
 
     // At a phone's width the stage is scaled down; a mouse click and a touch
     // on the throw page's tab must open that page.
     for (const input of ['mouse', 'touch']) {
         const phone = await browser.newPage();
-        await phone.setViewport({ width: 412, height: 915, hasTouch: input === 'touch' });
+        // A phone's density: Qt draws the window at 2.625 device pixels a
+        // pixel, and the browser scales that down to the stage.
+        await phone.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true,
+                                  hasTouch: input === 'touch' });
         await phone.goto(address);
         const shown = await waitForWindow(phone);
         const place = await placement(phone);
@@ -201,18 +207,22 @@ try {
         await page.close();
         return names;
     })();
-    await new Promise((resolve) => server.close(resolve));
-    server.closeAllConnections?.();
+    const stopped = new Promise((resolve) => server.close(resolve));
+    server.closeAllConnections();
+    await stopped;
+    const serverGone = await fetch(address).then(() => false, () => true);
     const offline = await browser.newPage();
     await offline.setViewport({ width: 1280, height: 800 });
     const response = await offline.goto(address).catch((error) => error);
-    const offlineShown = !(response instanceof Error) && await waitForWindow(offline, 60);
+    const fromWorker = !(response instanceof Error) && response.fromServiceWorker();
+    const offlineShown = fromWorker && await waitForWindow(offline, 60);
     await offline.screenshot({ path: path.join(shotDir, 'offline-1280x800.png') });
-    check('with the server stopped the page starts again from the service worker', offlineShown,
-          `${cached.length} files kept: ${cached.join(' ')}`);
+    check('with the server stopped the page starts again from the service worker',
+          serverGone && offlineShown, `server gone: ${serverGone}, page from the worker: ${fromWorker}; `
+          + `${cached.length} files kept: ${cached.join(' ')}`);
 } finally {
     await browser.close();
-    server.close();
+    if (server.listening) server.close();
     fs.rmSync(profile, { recursive: true, force: true });
 }
 const failed = results.filter((passed) => !passed).length;
