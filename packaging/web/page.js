@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program in the page: checks that the browser can run it, sizes
-// the stage to the viewport, and hands the canvas to Qt's loader.
+// Starts the program in the page, in a browser that support-check.js found
+// able to run it: sizes the stage to the viewport and hands the canvas to
+// Qt's loader.
 'use strict';
 
 // The program's window, in CSS pixels: the canvas is exactly this size, so
 // Qt's screen is the window and the window sits at its top-left corner.
 const windowSize = { width: 726, height: 529 };
-
-// What the program cannot run without, or null when the browser has it all.
-function missingFeature() {
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
-        return 'WebAssembly';
-    const probe = document.createElement('canvas');
-    if (!(probe.getContext('webgl2') || probe.getContext('webgl')))
-        return 'WebGL';
-    return null;
-}
 
 // The whole window stays visible: a viewport smaller than the window shrinks
 // the stage to fit, a larger one leaves it at its size, centred. Whole pixels
@@ -72,11 +63,6 @@ function startProgram() {
         notice.textContent = text;
     };
 
-    const missing = missingFeature();
-    if (missing) {
-        say(`Програма не може працювати в цьому браузері: у ньому немає ${missing}.`);
-        return;
-    }
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('service-worker.js');
 

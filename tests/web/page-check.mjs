@@ -122,12 +122,33 @@ async function waitForWindow(page, seconds = 90) {
 const server = await serve(path.resolve(siteDir));
 const address = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbelat-web-profile-'));
-const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+const chromium = (userDataDir, extraArgs = []) => puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, userDataDir,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...extraArgs],
 });
 fs.mkdirSync(shotDir, { recursive: true });
 
+// A browser without WebAssembly, or without WebGL, gets the page's note
+// saying what it lacks instead of a blank page.
+// (Chromium's switch for WebAssembly does not reach the page: the page's
+// world loses it before any of its scripts run.)
+const lacks = [['WebAssembly', [], () => { delete globalThis.WebAssembly; }],
+               ['WebGL', ['--disable-3d-apis'], () => {}]];
+for (const [missing, flags, remove] of lacks) {
+    const lacking = await chromium(undefined, flags);
+    try {
+        const page = await lacking.newPage();
+        await page.evaluateOnNewDocument(remove);
+        await page.goto(address);
+        await sleep(1000);
+        const note = await page.$eval('#notice', (element) => (element.hidden ? '' : element.textContent));
+        check(`without ${missing} the page says so`, note.includes(`немає ${missing}`), note);
+    } finally {
+        await lacking.close();
+    }
+}
+
+const browser = await chromium(profile);
 try {
     // (a) The window at a desktop's size, then at a phone's width, scaled down.
     const desk = await browser.newPage();
@@ -198,6 +219,12 @@ try {
         const page = await browser.newPage();
         await page.goto(address);
         await page.evaluate(() => navigator.serviceWorker.ready);
+        // The manifest as Chromium reads it, to install the site as an application.
+        const session = await page.createCDPSession();
+        const manifest = await session.send('Page.getAppManifest');
+        check('the manifest is read without errors and names the program',
+              manifest.errors.length === 0 && manifest.data.includes('"name": "Рух тіл під дією сили тяжіння"'),
+              manifest.errors.map((e) => e.message).join('; ') || manifest.url);
         const names = await page.evaluate(async () => {
             const all = [];
             for (const name of await caches.keys())
