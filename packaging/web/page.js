@@ -63,8 +63,10 @@ function startProgram() {
         notice.textContent = text;
     };
 
+    // Offline use is a bonus: where the browser refuses the worker (a page
+    // not served over HTTPS or from this machine), the program runs anyway.
     if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js');
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
     keepScreenUnscaled(canvas);
     touchesAsMouse(stage, canvas);
