@@ -49,10 +49,11 @@ arm64)
                libgtest-dev:arm64 libasan8:arm64 libubsan1:arm64)
     ;;
 web)
-    # model-trace for WebAssembly: Debian's emscripten (with its clang, lld
-    # and binaryen) and Node to run it; emscripten's JavaScript tools take
-    # acorn from node-acorn.
-    packages+=(emscripten node-acorn nodejs)
+    # Debian's emscripten (with its clang, lld and binaryen), Node to run
+    # model-trace, and acorn for emscripten's JavaScript tools; the static Qt
+    # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
+    # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
+    packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
     ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and
@@ -71,9 +72,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 
-# Debian's own sources of Qt and libjpeg-turbo are what the Windows build
-# compiles, so apt needs a source entry beside the binary one.
-if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ \
+# Debian's own sources of Qt and libjpeg-turbo are what the Windows and the
+# web builds compile, so apt needs a source entry beside the binary one.
+if { [ "$purpose" = windows ] || [ "$purpose" = web ]; } && ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ \
         && ! grep -qs '^deb-src' /etc/apt/sources.list; then
     $sudo tee /etc/apt/sources.list.d/zumbelat-sources.sources >/dev/null <<'SRC'
 Types: deb-src
@@ -112,4 +113,16 @@ if [ "$purpose" = windows ]; then
     # std::thread and std::mutex need the posix-threads flavour of mingw-w64.
     $sudo update-alternatives --set x86_64-w64-mingw32-gcc /usr/bin/x86_64-w64-mingw32-gcc-posix >/dev/null
     $sudo update-alternatives --set x86_64-w64-mingw32-g++ /usr/bin/x86_64-w64-mingw32-g++-posix >/dev/null
+fi
+
+if [ "$purpose" = web ]; then
+    # puppeteer-core drives the installed Chromium for scripts/test-web.sh (it
+    # downloads no browser), from a folder outside the clone named by its version.
+    source "$(dirname "$0")/web/puppeteer-env.sh"
+    if [ ! -f "$puppeteer_dir/node_modules/puppeteer-core/package.json" ]; then
+        echo "Installing puppeteer-core $puppeteer_version into $puppeteer_dir"
+        mkdir -p "$puppeteer_dir"
+        npm install --prefix "$puppeteer_dir" --no-save --no-audit --no-fund --loglevel=error \
+            "puppeteer-core@$puppeteer_version"
+    fi
 fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the static Qt for WebAssembly that the browser page links, from
-# Debian's own qt6-base source with Debian's emscripten, into a cache folder
-# outside the clone. It is keyed by everything that goes into it (source
+# Builds the static Qt and libjpeg-turbo for WebAssembly that the browser
+# page links, from Debian's own sources with Debian's emscripten, into a
+# cache folder outside the clone. It is keyed by everything that goes into it (source
 # version, configure options, emscripten's version), so a second run finds it
 # and builds nothing; a ready archive of the same key in the seed folder
 # (scripts/lib/cache-seed.sh) is unpacked instead of building. Prints the
-# prefix as a shell assignment: QT_PREFIX=...
+# prefixes as shell assignments: QT_PREFIX=... JPEG_PREFIX=...
 # usage: scripts/web/build-deps.sh   (after scripts/install-deps.sh web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -18,6 +18,7 @@ source "$root/scripts/web/emsdk-env.sh"
 source "$root/scripts/lib/cache-seed.sh"
 
 qt_source_version="6.4.2+dfsg-10"
+jpeg_source_version="1:2.1.5-2"
 
 # The smallest Qt the page needs: Core, Gui and Widgets, the wasm platform
 # (which draws through WebGL) and FreeType for the fonts the page carries;
@@ -31,10 +32,20 @@ qt_options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr
     -no-feature-concurrent -no-feature-xml -no-feature-vulkan
     -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-testlib)
 
+# No SIMD: WebAssembly's is not libjpeg-turbo's. The sizes of size_t and
+# long are given: emscripten's CMake measures them by running a program,
+# which fails here.
+jpeg_options=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
+    -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4)
+
 emscripten_id="$(emcc --version | head -n 1)"
-qt_key="$({ printf '%s\n' "$qt_source_version" "${qt_options[@]}"; echo "$emscripten_id"; } \
-    | sha256sum | cut -c1-16)"
+key_of() {
+    { printf '%s\n' "$@"; echo "$emscripten_id"; } | sha256sum | cut -c1-16
+}
+qt_key="$(key_of "$qt_source_version" "${qt_options[@]}")"
 qt_prefix="$cache/qt-wasm-$qt_key"
+jpeg_prefix="$cache/libjpeg-turbo-wasm-$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 
 fetch_source() { # package=version folder
     if [ ! -d "$cache/src/$2" ]; then
@@ -60,4 +71,20 @@ if [ ! -f "$qt_prefix/.complete" ] && ! unpack_seed "$qt_prefix"; then
     touch "$qt_prefix/.complete"
 fi
 
+if [ ! -f "$jpeg_prefix/.complete" ] && ! unpack_seed "$jpeg_prefix"; then
+    echo "Building libjpeg-turbo for WebAssembly into $jpeg_prefix..." >&2
+    src="$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)"
+    work="$jpeg_prefix.build"
+    log="$jpeg_prefix.log"
+    rm -rf "$work" "$jpeg_prefix"
+    emcmake cmake -G Ninja -S "$src" -B "$work" -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" \
+        >"$log" 2>&1 \
+        && cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
+        && cmake --install "$work" >>"$log" 2>&1 \
+        || { tail -n 40 "$log" >&2; echo "libjpeg-turbo build failed; log: $log" >&2; exit 1; }
+    rm -rf "$work"
+    touch "$jpeg_prefix/.complete"
+fi
+
 echo "QT_PREFIX=$qt_prefix"
+echo "JPEG_PREFIX=$jpeg_prefix"

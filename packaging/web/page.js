@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the program in the page, in a browser that support-check.js found
+// able to run it: sizes the stage to the viewport and hands the canvas to
+// Qt's loader.
+'use strict';
+
+// The program's window, in CSS pixels: the canvas is exactly this size, so
+// Qt's screen is the window and the window sits at its top-left corner.
+const windowSize = { width: 726, height: 529 };
+
+// The whole window stays visible: a viewport smaller than the window shrinks
+// the stage to fit, a larger one leaves it at its size, centred. Whole pixels
+// for the position, so that the unscaled canvas lands on the device's grid.
+function fitStage(stage) {
+    const viewport = document.documentElement;
+    const scale = Math.min(1, viewport.clientWidth / windowSize.width,
+                           viewport.clientHeight / windowSize.height);
+    stage.style.left = Math.floor((viewport.clientWidth - windowSize.width * scale) / 2) + 'px';
+    stage.style.top = Math.floor((viewport.clientHeight - windowSize.height * scale) / 2) + 'px';
+    stage.style.transform = scale < 1 ? `scale(${scale})` : '';
+}
+
+// Qt takes its screen's size from the canvas's bounding rectangle, which
+// includes the stage's scale; a scaled screen would cut the window off. It
+// is told the canvas's own size instead. (Its pointer events use offsetX and
+// offsetY, which the browser already maps through the scale.)
+function keepScreenUnscaled(canvas) {
+    const onScreen = canvas.getBoundingClientRect.bind(canvas);
+    canvas.getBoundingClientRect = () => {
+        const rect = onScreen();
+        return new DOMRect(rect.x, rect.y, canvas.offsetWidth, canvas.offsetHeight);
+    };
+}
+
+// Qt places touches by their distance from the canvas's corner in screen
+// pixels, which misses under a scale. A touch is passed on as the mouse it
+// stands for, whose position the browser maps through the scale.
+function touchesAsMouse(stage, canvas) {
+    const pointerTypes = { touchstart: 'pointerdown', touchmove: 'pointermove',
+                           touchend: 'pointerup', touchcancel: 'pointerup' };
+    for (const [touchType, pointerType] of Object.entries(pointerTypes)) {
+        stage.addEventListener(touchType, (event) => {
+            event.stopPropagation();
+            event.preventDefault();
+            const touch = event.changedTouches[0];
+            const pressed = pointerType !== 'pointerup';
+            canvas.dispatchEvent(new PointerEvent(pointerType, {
+                bubbles: true, cancelable: true, pointerId: 1, pointerType: 'mouse', isPrimary: true,
+                clientX: touch.clientX, clientY: touch.clientY,
+                button: pointerType === 'pointermove' ? -1 : 0, buttons: pressed ? 1 : 0,
+            }));
+        }, { capture: true, passive: false });
+    }
+}
+
+function startProgram() {
+    const notice = document.getElementById('notice');
+    const stage = document.getElementById('stage');
+    const canvas = document.getElementById('screen');
+    const say = (text) => {
+        stage.hidden = true;
+        notice.hidden = false;
+        notice.textContent = text;
+    };
+
+    // Offline use is a bonus: where the browser refuses the worker (a page
+    // not served over HTTPS or from this machine), the program runs anyway.
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+
+    keepScreenUnscaled(canvas);
+    touchesAsMouse(stage, canvas);
+    window.addEventListener('resize', () => fitStage(stage));
+
+    const loader = QtLoader({
+        canvasElements: [canvas],
+        showLoader: () => say('Завантаження програми…'),
+        showError: (text) => say(`Програма не запустилася: ${text}`),
+        showExit: () => say('Програма завершила роботу.'),
+        showCanvas: () => {
+            notice.hidden = true;
+            stage.hidden = false;
+            fitStage(stage);
+            canvas.focus();
+        },
+    });
+    loader.loadEmscriptenModule('zumbelat');
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Says what the browser lacks for the program, if anything, instead of
+// leaving the page blank. Old-fashioned JavaScript on purpose: the browsers
+// without WebAssembly are the old ones, which page.js's newer syntax would
+// stop before it could say anything.
+var missingFeature = (function () {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+        return 'WebAssembly';
+    var probe = document.createElement('canvas');
+    if (!(probe.getContext && (probe.getContext('webgl2') || probe.getContext('webgl'))))
+        return 'WebGL';
+    return null;
+})();
+
+if (missingFeature) {
+    document.getElementById('notice').textContent =
+        'Програма не може працювати в цьому браузері: у ньому немає ' + missingFeature + '.';
+}

@@ -1,0 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where scripts/install-deps.sh web puts puppeteer-core, which drives the
+# installed Chromium for scripts/test-web.sh. Source it; it sets
+# puppeteer_version and puppeteer_dir. Its 24 series is the last that runs on
+# the Node.js 20 installed here (later ones want 22).
+puppeteer_version=24.43.1
+puppeteer_dir="${ZUMBELAT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zumbelat-web}/puppeteer-core-$puppeteer_version"
