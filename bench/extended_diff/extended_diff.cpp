@@ -323,7 +323,7 @@ std::string randomDigits(int count)
 void parsing(Tally &tally, long count)
 {
     const model::NumText point('.');
-    for (long i = 0; i < count; ++i) {
+    while (tally.cases < count) { // the cases passed over are not counted
         std::string digits;
         std::int64_t power;
         const int source = uniform(0, 99);
@@ -374,7 +374,8 @@ void parsing(Tally &tally, long count)
 void formatting(Tally &tally, long count)
 {
     constexpr int digits = 21;
-    for (long i = 0; i < count; ++i) {
+    while (tally.cases < count) { // zeros, which have no digits, are passed over
+
         SoftExtended a;
         const bool tie = chance(20);
         if (tie) {
