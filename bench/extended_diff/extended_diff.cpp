@@ -256,7 +256,7 @@ void narrowing(Tally &tally, long count)
         }
         const double expected = static_cast<double>(model::onX87(a));
         const double got = static_cast<double>(a);
-        const auto e = std::bit_cast<std::uint64_t>(expected), g = std::bit_cast<std::uint64_t>(got);
+        const auto e = model::bitCast<std::uint64_t>(expected), g = model::bitCast<std::uint64_t>(got);
         tally.check(e == g, kindOf(expected), [&] {
             char what[64];
             std::snprintf(what, sizeof what, " x87 %016" PRIX64 " soft %016" PRIX64, e, g);
@@ -287,7 +287,7 @@ void loading(Tally &tally, long count)
 {
     for (long i = 0; i < count; ++i) {
         const std::uint64_t pattern = bits(64);
-        const double d = std::bit_cast<double>(pattern);
+        const double d = model::bitCast<double>(pattern);
         volatile double loaded = d;
         const auto n = static_cast<std::int64_t>(bits(uniform(1, 64)));
         volatile std::int64_t loadedN = n;
@@ -323,7 +323,7 @@ std::string randomDigits(int count)
 void parsing(Tally &tally, long count)
 {
     const model::NumText point('.');
-    for (long i = 0; i < count; ++i) {
+    while (tally.cases < count) { // the cases passed over are not counted
         std::string digits;
         std::int64_t power;
         const int source = uniform(0, 99);
@@ -374,7 +374,8 @@ void parsing(Tally &tally, long count)
 void formatting(Tally &tally, long count)
 {
     constexpr int digits = 21;
-    for (long i = 0; i < count; ++i) {
+    while (tally.cases < count) { // zeros, which have no digits, are passed over
+
         SoftExtended a;
         const bool tie = chance(20);
         if (tie) {

@@ -164,16 +164,16 @@ double SoftExtended::doubleOfAnyValue() const
     const std::uint64_t sign = negative() ? std::uint64_t{1} << 63 : 0;
     constexpr std::uint64_t infinityBits = std::uint64_t{0x7FF} << 52;
     if (isInvalidForm(*this))
-        return std::bit_cast<double>(0xFFF8000000000000);
+        return bitCast<double>(0xFFF8000000000000);
     if (isInfinity(*this))
-        return std::bit_cast<double>(sign | infinityBits);
+        return bitCast<double>(sign | infinityBits);
     if (isNaN(*this)) {
         // Quieted, with the top of the payload.
         const std::uint64_t fraction = (significand_ >> 11 & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 51;
-        return std::bit_cast<double>(sign | infinityBits | fraction);
+        return bitCast<double>(sign | infinityBits | fraction);
     }
     if (significand_ == 0)
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
 
     const int zeros = std::countl_zero(significand_);
     const std::uint64_t normalised = significand_ << zeros;
@@ -188,16 +188,15 @@ double SoftExtended::doubleOfAnyValue() const
     std::uint64_t kept = shiftedToNearest(normalised, shift);
     if (exponent == 0) {
         // A subnormal double; a carry into bit 52 makes it the smallest normal.
-        return std::bit_cast<double>(sign | kept);
+        return bitCast<double>(sign | kept);
     }
     if (kept == std::uint64_t{1} << 53) {
         kept >>= 1;
         ++exponent;
     }
     if (exponent >= 0x7FF)
-        return std::bit_cast<double>(sign | infinityBits);
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(exponent) << 52
-                                 | (kept & ((std::uint64_t{1} << 52) - 1)));
+        return bitCast<double>(sign | infinityBits);
+    return bitCast<double>(sign | static_cast<std::uint64_t>(exponent) << 52 | (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
 std::int64_t SoftExtended::nearestInt64OfAnyValue() const

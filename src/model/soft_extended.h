@@ -26,6 +26,14 @@ namespace model {
 __extension__ typedef unsigned __int128 UInt128;
 __extension__ typedef __int128 Int128;
 
+// std::bit_cast, which the C++ library of some toolchains (Emscripten's)
+// does not have yet.
+template <typename To, typename From>
+constexpr To bitCast(const From &from)
+{
+    return __builtin_bit_cast(To, from);
+}
+
 constexpr int countLeadingZeros(UInt128 value)
 {
     const auto high = static_cast<std::uint64_t>(value >> 64);
@@ -97,8 +105,7 @@ public:
             if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
                 ++kept;
             const auto sign = static_cast<std::uint64_t>(negative()) << 63;
-            return std::bit_cast<double>(sign
-                                         | ((static_cast<std::uint64_t>(exponent - Bias + 1023 - 1) << 52) + kept));
+            return bitCast<double>(sign | ((static_cast<std::uint64_t>(exponent - Bias + 1023 - 1) << 52) + kept));
         }
         return doubleOfAnyValue();
     }
@@ -217,7 +224,7 @@ inline constexpr SoftExtended DefaultNaN = SoftExtended::fromBits(0xFFFF, 0xC000
 
 constexpr SoftExtended::SoftExtended(double value)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitCast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>(bits >> 63 << 15);
     const int exponent = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -8,7 +8,6 @@
 #error "no x87 on this processor: configure with -DZUMBELAT_SOFTWARE_EXTENDED=ON"
 #endif
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -52,7 +51,7 @@ constexpr long double toHardware(SoftExtended value)
         std::uint16_t signExponent;
         std::uint16_t padding[(sizeof(long double) - 10) / 2];
     };
-    return std::bit_cast<long double>(Image{value.significand(), value.signExponent(), {}});
+    return bitCast<long double>(Image{value.significand(), value.signExponent(), {}});
 }
 
 } // namespace model

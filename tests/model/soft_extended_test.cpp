@@ -5,7 +5,6 @@
 // is asked too, so the expected bits are its own.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -202,9 +201,9 @@ TEST(SoftExtendedArithmetic, NarrowingToDoubleRoundsOnce)
         {"an unnormal is invalid", {0x4000, 0x4000000000000000}, 0xFFF8000000000000},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(c.value.value())), c.result) << c.what;
+        EXPECT_EQ(model::bitCast<std::uint64_t>(static_cast<double>(c.value.value())), c.result) << c.what;
 #if ZUMBELAT_TEST_HAS_X87
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(model::onX87(c.value.value()))), c.result)
+        EXPECT_EQ(model::bitCast<std::uint64_t>(static_cast<double>(model::onX87(c.value.value()))), c.result)
             << c.what << ", on the x87";
 #endif
     }
@@ -257,7 +256,7 @@ TEST(SoftExtendedArithmetic, LoadingIsExact)
         {"the largest double", SoftExtended(std::numeric_limits<double>::max()), {0x43FE, 0xFFFFFFFFFFFFF800}},
         {"a float", SoftExtended(1.4f), {0x3FFF, 0xB333330000000000}},
         {"a signalling NaN double, quieted",
-         SoftExtended(std::bit_cast<double>(std::uint64_t{0x7FF0000000000001})),
+         SoftExtended(model::bitCast<double>(std::uint64_t{0x7FF0000000000001})),
          {0x7FFF, 0xC000000000000800}},
         {"an infinite double", SoftExtended(-std::numeric_limits<double>::infinity()), {0xFFFF, I}},
     };
@@ -265,7 +264,7 @@ TEST(SoftExtendedArithmetic, LoadingIsExact)
         EXPECT_EQ(model::bitsText(c.loaded), model::bitsText(c.value.value())) << c.what;
 #if ZUMBELAT_TEST_HAS_X87
     volatile std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
-    volatile double signalling = std::bit_cast<double>(std::uint64_t{0x7FF0000000000001});
+    volatile double signalling = model::bitCast<double>(std::uint64_t{0x7FF0000000000001});
     EXPECT_EQ(model::bitsText(static_cast<long double>(smallest)), model::bitsText(SoftExtended(smallest)));
     EXPECT_EQ(model::bitsText(static_cast<long double>(signalling)), model::bitsText(SoftExtended(signalling)));
 #endif
