@@ -53,6 +53,24 @@ function touchesAsMouse(stage, canvas) {
     }
 }
 
+// A phone's on-screen keyboard types into a hidden text field of Qt's, which
+// hands Qt only the last character of each change: a keyboard that sends
+// more at once (a word, a suggestion, a paste) would lose the rest. Such a
+// change is passed on one character at a time.
+function typeOneCharacterAtATime() {
+    document.addEventListener('input', (event) => {
+        const field = event.target;
+        if (!(field instanceof HTMLInputElement) || field.value.length < 2)
+            return;
+        event.stopPropagation();
+        for (const character of Array.from(field.value)) {
+            field.value = character;
+            field.dispatchEvent(new InputEvent('input', { data: character, inputType: 'insertText' }));
+        }
+        field.value = '';
+    }, { capture: true });
+}
+
 function startProgram() {
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
@@ -70,6 +88,7 @@ function startProgram() {
 
     keepScreenUnscaled(canvas);
     touchesAsMouse(stage, canvas);
+    typeOneCharacterAtATime();
     window.addEventListener('resize', () => fitStage(stage));
 
     const loader = QtLoader({
