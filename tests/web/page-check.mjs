@@ -11,7 +11,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
-import { windowSize, at } from './window-points.mjs';
+import { at } from './window-points.mjs';
 import { serve, chromium, sleep, placement, pagePoint, pixelsOf, differences, differingPixels,
          canvasShot, waitForWindow, waitUntilStill, darkBox, findPicture } from './page-helpers.mjs';
 
@@ -31,6 +31,7 @@ async function click(page, point) {
 }
 async function typeAngle(page, text) {
     await page.mouse.click(...await pagePoint(page, at.angleField));
+    await sleep(300); // the window takes the focus back after a closed box
     await page.keyboard.down('Control');
     await page.keyboard.press('a');
     await page.keyboard.up('Control');
@@ -175,7 +176,8 @@ try {
     await dragTrackBar(desk, 'mouse');
     shot = await waitUntilStill(desk, beforeDrag, 30);
     await compareWithDesktop(desk, 'track-drag', shot, 'after the track bar dragged with the mouse');
-    check('the drag redrew the curve', differingPixels(await pixelsOf(desk, beforeDrag), await pixelsOf(desk, shot)) > 0);
+    const curveChanged = differences(await pixelsOf(desk, beforeDrag), await pixelsOf(desk, shot), at.drawing).count;
+    check('the drag redrew the curve', curveChanged > 0, `${curveChanged} pixels of the drawing area changed`);
 
     // (c) A bad angle: the error box opens over the window with the desktop
     // box's message, to the pixel; Enter closes it and the program goes on

@@ -71,29 +71,25 @@ export function distinctColours({ data }) {
     return colours.size;
 }
 // The pixels whose colour differs, counted, and the rectangle around them;
-// a different size counts as every pixel.
-export function differences(a, b) {
+// within AREA if given. A different size counts as every pixel.
+export function differences(a, b, area = { x: 0, y: 0, width: a.width, height: a.height }) {
     if (a.width !== b.width || a.height !== b.height)
         return { count: Infinity, box: null };
     let count = 0;
     let [left, top, right, bottom] = [a.width, a.height, -1, -1];
-    for (let i = 0; i < a.data.length; i += 4) {
-        if (a.data[i] === b.data[i] && a.data[i + 1] === b.data[i + 1] && a.data[i + 2] === b.data[i + 2])
-            continue;
-        ++count;
-        const x = (i / 4) % a.width;
-        const y = Math.floor(i / 4 / a.width);
-        [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+    for (let y = area.y; y < area.y + area.height; ++y) {
+        for (let x = area.x; x < area.x + area.width; ++x) {
+            const i = 4 * (y * a.width + x);
+            if (a.data[i] === b.data[i] && a.data[i + 1] === b.data[i + 1] && a.data[i + 2] === b.data[i + 2])
+                continue;
+            ++count;
+            [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+        }
     }
     return { count, box: count ? { x: left, y: top, width: right - left + 1, height: bottom - top + 1 } : null };
 }
 export const differingPixels = (a, b) => differences(a, b).count;
 
-// A shot of a rectangle of the window (window pixels; unscaled pages only).
-export async function windowShot(page, area = { x: 0, y: 0, ...windowSize }) {
-    const p = await placement(page);
-    return page.screenshot({ clip: { x: p.x + area.x, y: p.y + area.y, width: area.width, height: area.height } });
-}
 // The whole canvas as the page shows it, scaled or not.
 export async function canvasShot(page) {
     const p = await placement(page);

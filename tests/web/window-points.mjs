@@ -13,8 +13,8 @@ export const at = {
     throwStart: [47, 471], angleField: [322, 490], angleDown: [300, 490], liveBox: [634, 58],
     // The angle track bar's thumb at 60 degrees, dragged up in steps.
     trackDragFrom: [682, 268], trackDragPath: [260, 250, 240, 230, 220, 210, 200, 190, 180],
-    // The readouts of the drop page: heights and positions of the aircraft and the load.
-    readouts: { x: 505, y: 465, width: 215, height: 36 },
+    // The throw page's drawing area, left of the track bar.
+    drawing: { x: 40, y: 23, width: 620, height: 420 },
 };
 
 if (process.argv[1] === new URL(import.meta.url).pathname && process.argv[2] === 'shell') {
