@@ -104,10 +104,6 @@ async function phoneThrowAt45(address, browser, how) {
 // (desktop-grabs.sh), pixel for pixel; the shot is kept beside the others.
 async function compareWithDesktop(page, grab, shot, what, shotName = grab) {
     fs.writeFileSync(path.join(shotDir, `page-${shotName}.png`), shot);
-    if (!shot) {
-        check(`${what}: the page settles`, false);
-        return;
-    }
     const desktop = await pixelsOf(page, fs.readFileSync(path.join(desktopDir, `${grab}.png`)));
     const { count, box } = differences(await pixelsOf(page, shot), desktop);
     check(`${what}: the page shows the desktop's window to the pixel`, count === 0,
@@ -258,7 +254,7 @@ try {
     check('on a phone the on-screen keyboard types the angle', keyboardDiffer === 0,
           `${keyboardDiffer} pixels differ from the throw at 45 set with the "<" button`);
 
-    // (c) Offline: the first visit left every file with the service worker.
+    // (e) Offline: the first visit left every file with the service worker.
     const cached = await (async () => {
         const page = await browser.newPage();
         await page.goto(address);

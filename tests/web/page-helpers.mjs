@@ -112,7 +112,7 @@ export async function waitForWindow(page, seconds = 90) {
 
 // Shoots the canvas once a second until two shots in a row are the same,
 // after the picture has first moved away from BEFORE (null: any picture);
-// up to SECONDS. Returns the last shot (PNG), or null if it never settled.
+// up to SECONDS. Returns the last shot (PNG); throws if it never settled.
 export async function waitUntilStill(page, before, seconds) {
     let previous = null;
     let moved = before === null;
@@ -128,7 +128,7 @@ export async function waitUntilStill(page, before, seconds) {
         }
         previous = now;
     }
-    return null;
+    throw new Error(`the page did not settle within ${seconds} s`);
 }
 
 // The rectangle of PICTURE's pixels darker than mid-grey within AREA: the
