@@ -2,16 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the web site of scripts/build-web.sh in headless Chromium
 # (tests/web/page-check.mjs): the window appears at a desktop's and a phone's
-# size, clicks and touches land when the page is scaled, a flight at speed 2
-# ends with the readouts the desktop window shows, and the page works offline
-# after the first visit. Screenshots go to <build>/screenshots.
-# usage: scripts/test-web.sh [readouts-reference.png]   (BUILD_DIR as for build-web.sh)
+# size, clicks and touches land when the page is scaled, the page shows this
+# machine's desktop window to the pixel after the same clicks, keys and drags,
+# the error box works, a phone's on-screen keyboard types, and the page works
+# offline after the first visit. The desktop window is built for this machine
+# into <build>/linux and grabbed on a virtual display
+# (tests/web/desktop-grabs.sh). Screenshots go to <build>/screenshots.
+# usage: scripts/test-web.sh   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-web-site}"
 [[ -f "$build/site/index.html" ]] || { echo "no site at $build/site: run scripts/build-web.sh first" >&2; exit 1; }
 
 bash "$root/scripts/install-deps.sh" web >/dev/null
+cmake -S "$root" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DZUMBELAT_BUILD_TESTS=OFF -DZUMBELAT_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null
+bash "$root/tests/web/desktop-grabs.sh" "$build/screenshots/desktop" "$build/linux/src/app/zumbelat"
+
 source "$root/scripts/web/puppeteer-env.sh"
 NODE_MODULES="$puppeteer_dir/node_modules" exec node "$root/tests/web/page-check.mjs" \
-    "$build/site" "$build/screenshots" "$@"
+    "$build/site" "$build/screenshots" "$build/screenshots/desktop"

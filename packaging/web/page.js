@@ -53,6 +53,27 @@ function touchesAsMouse(stage, canvas) {
     }
 }
 
+// A phone's on-screen keyboard types into a hidden text field of Qt's, which
+// hands Qt only the last character of each change: a keyboard that inserts
+// more at once (a word, a suggestion, a paste) would lose the rest. Such an
+// insertion is passed on one character at a time. (A word still being
+// composed is left to Qt, which takes each composing step's last character.)
+function typeOneCharacterAtATime() {
+    const insertions = ['insertText', 'insertFromPaste'];
+    document.addEventListener('input', (event) => {
+        const field = event.target;
+        if (!(field instanceof HTMLInputElement) || !insertions.includes(event.inputType) || event.isComposing
+            || field.value.length < 2)
+            return;
+        event.stopPropagation();
+        for (const character of Array.from(field.value)) {
+            field.value = character;
+            field.dispatchEvent(new InputEvent('input', { data: character, inputType: 'insertText' }));
+        }
+        field.value = '';
+    }, { capture: true });
+}
+
 function startProgram() {
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
@@ -70,6 +91,7 @@ function startProgram() {
 
     keepScreenUnscaled(canvas);
     touchesAsMouse(stage, canvas);
+    typeOneCharacterAtATime();
     window.addEventListener('resize', () => fitStage(stage));
 
     const loader = QtLoader({

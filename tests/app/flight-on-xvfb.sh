@@ -24,6 +24,7 @@ readonly speed_up="339 492" start_button="47 471"
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo_root/scripts/lib/xvfb.sh"
+source "$repo_root/scripts/lib/window-shots.sh"
 mkdir -p "$output"
 work="$(mktemp -d)"
 xvfb_on_exit "rm -rf '$work'"
@@ -31,29 +32,6 @@ start_xvfb || exit 1
 
 failures=0
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-
-# Shoots the window into FILE, cropped to its area.
-shoot() {
-    /usr/bin/import -window root -crop "$crop" +repage "$1"
-}
-
-# Shoots until two pictures a second apart are the same, after the picture
-# has first moved away from BEFORE; up to SECONDS. Leaves the last in FILE.
-wait_until_still() { # BEFORE FILE SECONDS
-    local before="$1" file="$2" deadline=$((SECONDS + $3)) moved=false
-    shoot "$work/previous.png"
-    while [ $SECONDS -lt "$deadline" ]; do
-        sleep 1
-        shoot "$file"
-        if ! $moved; then
-            cmp -s "$file" "$before" || moved=true
-        elif cmp -s "$file" "$work/previous.png"; then
-            return 0
-        fi
-        cp "$file" "$work/previous.png"
-    done
-    return 1
-}
 
 # Runs one build's window through the flight. NAME names its screenshot.
 fly() { # NAME COMMAND...
@@ -78,7 +56,7 @@ fly() { # NAME COMMAND...
     [ "$size" = "$expected_size" ] || fail "$name: the window is $size, not $expected_size"
 
     eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
-    crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
+    window_crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
     # The pointer leaves the window after each click, so that the status bar
     # shows no hint; the first picture waits for the window's first paint.
     click_at() {

@@ -1,131 +1,118 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the web site in headless Chromium, as a visitor would, and checks:
 // that the window appears (and at a phone's width, that clicks and touches
-// still land on the control under them), that a flight at speed 2 ends with
-// the readouts the desktop window shows, and that the page starts again from
-// the service worker's copy with the server gone.
-//
-// The readouts are compared with readouts-speed-2.png beside this file: the
-// page's own readouts after that flight, kept once they were seen to read
-// 400, 164, 685 and 616 as the desktop window's do. The desktop window's own
-// pixels cannot serve: its digits are hinted differently (the system's
-// fontconfig there, FreeType's defaults in the page).
-// usage: node page-check.mjs SITE_DIR SCREENSHOT_DIR [READOUTS_REFERENCE_PNG]
-import http from 'node:http';
+// still land on the control under them); that at a desktop's size, unscaled,
+// it shows the desktop program's window to the pixel, state by state, after
+// the same clicks, keys and drags (desktop-grabs.sh grabbed those); that the
+// error box opens, closes and lets the program go on; that a phone's
+// on-screen keyboard types into the angle field; and that the page starts
+// again from the service worker's copy with the server gone.
+// usage: node page-check.mjs SITE_DIR SCREENSHOT_DIR DESKTOP_GRABS_DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
-import { createRequire } from 'node:module';
+import { at } from './window-points.mjs';
+import { serve, chromium, sleep, placement, pagePoint, pixelsOf, differences, differingPixels,
+         canvasShot, waitForWindow, waitUntilStill, darkBox, findPicture } from './page-helpers.mjs';
 
-// puppeteer-core, from where scripts/install-deps.sh put it (NODE_MODULES).
-const puppeteer = createRequire(path.join(process.env.NODE_MODULES, 'x'))('puppeteer-core');
-
-const [siteDir, shotDir, readoutsReference = new URL('readouts-speed-2.png', import.meta.url).pathname] =
-    process.argv.slice(2);
-const windowSize = { width: 726, height: 529 };
-// Points of the window, in its own pixels (the form's layout).
-const at = {
-    dropTab: [180, 10], throwTab: [540, 10], start: [47, 471], speedRight: [340, 492],
-    // The readouts of the drop page: heights and positions of the aircraft and the load.
-    readouts: { x: 505, y: 465, width: 215, height: 36 },
-};
-
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-                '.png': 'image/png', '.svg': 'image/svg+xml' };
-
-function serve(dir) {
-    const server = http.createServer((request, response) => {
-        let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        if (file.endsWith('/')) file += 'index.html';
-        const full = path.join(dir, path.normalize(file));
-        if (!full.startsWith(dir) || !fs.existsSync(full)) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream' });
-        fs.createReadStream(full).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+const [siteDir, shotDir, desktopDir] = process.argv.slice(2);
 
 const results = [];
 function check(name, passed, detail = '') {
     results.push(passed);
     console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
 }
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The canvas as placed on the page: its corner and its scale. Read through
-// the prototype: the page tells Qt an unscaled rectangle (page.js).
-async function placement(page) {
-    return page.evaluate(() => {
-        const rect = Element.prototype.getBoundingClientRect.call(document.getElementById('screen'));
-        return { x: rect.x, y: rect.y, scale: rect.width / 726 };
-    });
+// The visitor's hand. The pointer leaves the canvas after each click, as it
+// leaves the desktop's window, so that the status bar shows no hint.
+async function click(page, point) {
+    await page.mouse.click(...await pagePoint(page, point));
+    await page.mouse.move(5, 5);
 }
-async function pagePoint(page, [x, y]) {
+async function typeAngle(page, text) {
+    await page.mouse.click(...await pagePoint(page, at.angleField));
+    await sleep(300); // the window takes the focus back after a closed box
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+}
+// Drags the track bar's thumb from its place at 60 degrees up the track,
+// with the mouse or with a finger, as desktop-grabs.sh drags it.
+async function dragTrackBar(page, input) {
+    const [x, y] = await pagePoint(page, at.trackDragFrom);
     const p = await placement(page);
-    return [p.x + (x + 0.5) * p.scale, p.y + (y + 0.5) * p.scale];
-}
-
-// The RGBA pixels of a PNG, decoded by the browser itself.
-async function pixelsOf(page, png) {
-    return page.evaluate(async (base64) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${base64}`;
-        await image.decode();
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        return { width: image.width, height: image.height,
-                 data: Array.from(context.getImageData(0, 0, image.width, image.height).data) };
-    }, Buffer.from(png).toString('base64'));
-}
-function distinctColours({ data }) {
-    const colours = new Set();
-    for (let i = 0; i < data.length; i += 4) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-    return colours.size;
-}
-function differingPixels(a, b) {
-    if (a.width !== b.width || a.height !== b.height) return Infinity;
-    let count = 0;
-    for (let i = 0; i < a.data.length; i += 4)
-        if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) ++count;
-    return count;
-}
-
-// A shot of a rectangle of the window (window pixels; unscaled pages only).
-async function windowShot(page, area = { x: 0, y: 0, ...windowSize }) {
-    const p = await placement(page);
-    return page.screenshot({ clip: { x: p.x + area.x, y: p.y + area.y, width: area.width, height: area.height } });
-}
-async function canvasShot(page) {
-    const p = await placement(page);
-    return page.screenshot({ clip: { x: p.x, y: p.y, width: windowSize.width * p.scale, height: windowSize.height * p.scale } });
-}
-
-// Waits until the program's window is drawn: the canvas shown, with the
-// many colours of the window rather than a blank field.
-async function waitForWindow(page, seconds = 90) {
-    for (let waited = 0; waited < seconds * 2; ++waited) {
-        const shown = await page.evaluate(() => !document.getElementById('stage').hidden);
-        if (shown && distinctColours(await pixelsOf(page, await canvasShot(page))) > 50) {
-            await sleep(500); // the first frame settles
-            return true;
+    const path = at.trackDragPath.map((windowY) => p.y + (windowY + 0.5) * p.scale);
+    if (input === 'mouse') {
+        await page.mouse.move(x, y);
+        await page.mouse.down();
+        for (const pathY of path) {
+            await page.mouse.move(x, pathY);
+            await sleep(50);
         }
-        await sleep(500);
+        await page.mouse.up();
+        await page.mouse.move(5, 5);
+    } else {
+        await page.touchscreen.touchStart(x, y);
+        for (const pathY of path) {
+            await page.touchscreen.touchMove(x, pathY);
+            await sleep(50);
+        }
+        await page.touchscreen.touchEnd();
     }
-    return false;
+}
+
+// A phone as Qt knows one: Qt's input for on-screen keyboards follows the
+// browser's platform, read from the user agent.
+const androidPhone = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
+    + 'Chrome/120.0.0.0 Mobile Safari/537.36';
+// On a phone, the throw page, 45 in the angle field set with the on-screen
+// keyboard or with the "<" button, and START; returns the canvas's shot.
+async function phoneThrowAt45(address, browser, how) {
+    const phone = await browser.newPage();
+    await phone.setUserAgent(androidPhone);
+    await phone.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    await phone.goto(address);
+    await waitForWindow(phone);
+    const tap = async (point) => {
+        await phone.touchscreen.tap(...await pagePoint(phone, point));
+        await sleep(300);
+    };
+    await tap(at.throwTab);
+    if (how === 'keyboard') {
+        await tap(at.angleField);
+        const keyboard = await phone.createCDPSession();
+        const key = async (name, code) => {
+            for (const type of ['rawKeyDown', 'keyUp'])
+                await keyboard.send('Input.dispatchKeyEvent', { type, key: name, code: name, windowsVirtualKeyCode: code });
+        };
+        await key('End', 35);
+        await key('Backspace', 8);
+        await key('Backspace', 8);
+        await keyboard.send('Input.insertText', { text: '45' });
+        await key('Enter', 13);
+    } else {
+        for (let angle = 60; angle > 45; --angle) await tap(at.angleDown);
+    }
+    await tap(at.throwStart);
+    const shot = await waitUntilStill(phone, null, 30);
+    await phone.close();
+    return shot;
+}
+
+// The page's window against the desktop's grab of the same state
+// (desktop-grabs.sh), pixel for pixel; the shot is kept beside the others.
+async function compareWithDesktop(page, grab, shot, what, shotName = grab) {
+    fs.writeFileSync(path.join(shotDir, `page-${shotName}.png`), shot);
+    const desktop = await pixelsOf(page, fs.readFileSync(path.join(desktopDir, `${grab}.png`)));
+    const { count, box } = differences(await pixelsOf(page, shot), desktop);
+    check(`${what}: the page shows the desktop's window to the pixel`, count === 0,
+          `${count} pixels differ from ${grab}.png${box ? ` within ${JSON.stringify(box)}` : ''}`);
 }
 
 const server = await serve(path.resolve(siteDir));
 const address = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbelat-web-profile-'));
-const chromium = (userDataDir, extraArgs = []) => puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, userDataDir,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...extraArgs],
-});
 fs.mkdirSync(shotDir, { recursive: true });
 
 // A browser without WebAssembly, or without WebGL, gets the page's note
@@ -161,30 +148,69 @@ try {
           && deskPlace.x === Math.floor((1280 - 726) / 2) && deskPlace.y === Math.floor((800 - 529) / 2),
           JSON.stringify(deskPlace));
 
-    // (b) A flight at speed 2: the right arrow twice, START, then wait until
-    // the readouts stop changing.
-    for (let i = 0; i < 2; ++i) {
-        await desk.mouse.click(...await pagePoint(desk, at.speedRight));
-        await sleep(300);
-    }
-    await desk.mouse.click(...await pagePoint(desk, at.start));
-    await desk.mouse.move(5, 5);
-    let readouts = null;
-    let still = 0;
-    for (let waited = 0; waited < 120 && still < 6; ++waited) {
-        await sleep(500);
-        const now = await pixelsOf(desk, await windowShot(desk, at.readouts));
-        still = readouts && differingPixels(now, readouts) === 0 ? still + 1 : 0;
-        readouts = now;
-    }
-    const readoutsShot = await windowShot(desk, at.readouts);
-    fs.writeFileSync(path.join(shotDir, 'readouts-speed-2.png'), readoutsShot);
-    await desk.screenshot({ path: path.join(shotDir, 'desktop-after-flight.png') });
-    const differing = differingPixels(await pixelsOf(desk, readoutsShot),
-                                      await pixelsOf(desk, fs.readFileSync(readoutsReference)));
-    check('a flight at speed 2 ends with the readouts 400 / 164 / 685 / 616', still >= 6 && differing === 0,
-          `${differing} pixels differ from ${readoutsReference}`);
+    // (b) The desktop's window, state by state, with the desktop's clicks,
+    // keys and drags (desktop-grabs.sh makes the same, in the same order).
+    let shot = await waitUntilStill(desk, null, 30);
+    await compareWithDesktop(desk, 'start', shot, 'at start');
+
+    await click(desk, at.speedRight);
+    shot = await waitUntilStill(desk, shot, 30);
+    await click(desk, at.dropStart);
+    shot = await waitUntilStill(desk, shot, 120);
+    await compareWithDesktop(desk, 'flight-speed-2', shot, 'after a flight at speed 2');
+
+    await click(desk, at.throwTab);
+    shot = await waitUntilStill(desk, shot, 30);
+    await typeAngle(desk, '45');
+    await click(desk, at.throwStart);
+    shot = await waitUntilStill(desk, shot, 30);
+    await compareWithDesktop(desk, 'throw-45', shot, 'after a throw at 45 degrees');
+
+    // The live check box on, the thumb dragged: the curve follows it.
+    await click(desk, at.liveBox);
+    const beforeDrag = await waitUntilStill(desk, shot, 30);
+    await dragTrackBar(desk, 'mouse');
+    shot = await waitUntilStill(desk, beforeDrag, 30);
+    await compareWithDesktop(desk, 'track-drag', shot, 'after the track bar dragged with the mouse');
+    const curveChanged = differences(await pixelsOf(desk, beforeDrag), await pixelsOf(desk, shot), at.drawing).count;
+    check('the drag redrew the curve', curveChanged > 0, `${curveChanged} pixels of the drawing area changed`);
+
+    // (c) A bad angle: the error box opens over the window with the desktop
+    // box's message, to the pixel; Enter closes it and the program goes on
+    // (then 45 and START give the desktop's window again).
+    await typeAngle(desk, '4x');
+    await click(desk, at.throwStart);
+    const withBox = await waitUntilStill(desk, shot, 30);
+    fs.writeFileSync(path.join(shotDir, 'page-error-box.png'), withBox);
+    const desktopBox = await pixelsOf(desk, fs.readFileSync(path.join(desktopDir, 'error-box.png')));
+    // The message: the dark text right of the icon, above the OK button.
+    const message = darkBox(desktopBox, { x: 50, y: 0, width: desktopBox.width - 50, height: desktopBox.height / 2 });
+    const messageAt = message && findPicture(await pixelsOf(desk, withBox), desktopBox, message);
+    check('a bad angle opens the error box with the desktop box\'s message', messageAt !== null,
+          `the message's ${message?.width} x ${message?.height} pixels ${messageAt ? `at ${JSON.stringify(messageAt)}` : 'not found'}`);
+    await desk.keyboard.press('Enter');
+    shot = await waitUntilStill(desk, withBox, 30);
+    await typeAngle(desk, '45');
+    await click(desk, at.throwStart);
+    shot = await waitUntilStill(desk, shot, 30);
+    await compareWithDesktop(desk, 'after-error', shot, 'after the error box closed, 45 typed and START');
     await desk.close();
+
+    // The same drag with a finger, on a touch screen at the same size.
+    const touchDesk = await browser.newPage();
+    await touchDesk.setViewport({ width: 1280, height: 800, hasTouch: true });
+    await touchDesk.goto(address);
+    await waitForWindow(touchDesk);
+    for (const point of [at.throwTab, at.liveBox]) {
+        await touchDesk.touchscreen.tap(...await pagePoint(touchDesk, point));
+        await sleep(500);
+    }
+    shot = await waitUntilStill(touchDesk, null, 30);
+    await dragTrackBar(touchDesk, 'touch');
+    shot = await waitUntilStill(touchDesk, shot, 30);
+    await compareWithDesktop(touchDesk, 'track-drag', shot, 'after the track bar dragged with a finger',
+                             'track-drag-touch');
+    await touchDesk.close();
 
     // At a phone's width the stage is scaled down; a mouse click and a touch
     // on the throw page's tab must open that page.
@@ -214,7 +240,21 @@ try {
         await phone.close();
     }
 
-    // (c) Offline: the first visit left every file with the service worker.
+    // (d) A phone's on-screen keyboard: the angle field tapped, its text
+    // deleted and 45 typed as such a keyboard sends it (keys for Backspace
+    // and Enter, the text as one insertion), then START: the window shows
+    // what the "<" button tapped down to 45 shows.
+    const typed = await phoneThrowAt45(address, browser, 'keyboard');
+    const stepped = await phoneThrowAt45(address, browser, 'arrows');
+    fs.writeFileSync(path.join(shotDir, 'phone-keyboard-45.png'), typed);
+    fs.writeFileSync(path.join(shotDir, 'phone-arrows-45.png'), stepped);
+    const keyboardPage = await browser.newPage();
+    const keyboardDiffer = differingPixels(await pixelsOf(keyboardPage, typed), await pixelsOf(keyboardPage, stepped));
+    await keyboardPage.close();
+    check('on a phone the on-screen keyboard types the angle', keyboardDiffer === 0,
+          `${keyboardDiffer} pixels differ from the throw at 45 set with the "<" button`);
+
+    // (e) Offline: the first visit left every file with the service worker.
     const cached = await (async () => {
         const page = await browser.newPage();
         await page.goto(address);

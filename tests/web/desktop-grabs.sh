@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Grabs this machine's desktop window in the states that page-check.mjs
+# compares the page with, on a virtual X display (no window manager, so the
+# grab is the window's 726 × 529 pixels and nothing else). The same clicks,
+# keys and drags as page-check.mjs makes in the page, in the same order:
+#   start.png          the window as it first appears
+#   flight-speed-2.png after the speed arrow once and START, the flight ended
+#   throw-45.png       the throw page, 45 typed into the angle field, START
+#   track-drag.png     then the live check box checked and the track bar's
+#                      thumb dragged with the mouse
+#   error-box.png      then "4x" typed into the angle field and START: the
+#                      error box (its own window, without a frame here)
+#   after-error.png    then the box closed with Enter, 45 typed and START
+# The pointer leaves the window after each step, so the status bar shows no
+# hint.
+# usage: desktop-grabs.sh OUTPUT_DIR PROGRAM
+set -uo pipefail
+output="$1"
+program="$2"
+readonly caption="Рух тіл під дією сили тяжіння"
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$repo_root/scripts/lib/xvfb.sh"
+source "$repo_root/scripts/lib/window-shots.sh"
+# Points of the window (x y), as page-check.mjs's table has them.
+source <(node "$repo_root/tests/web/window-points.mjs" shell)
+mkdir -p "$output"
+log="$(mktemp)"
+xvfb_on_exit "rm -f '$log'"
+start_xvfb || exit 1
+
+"$program" >"$log" 2>&1 &
+program_pid=$!
+xvfb_on_exit "kill $program_pid 2>/dev/null"
+# xdotool matches the Cyrillic caption only in a UTF-8 locale.
+window="$(LC_ALL=C.UTF-8 wait_for_window "$caption" 60)"
+if [ -z "$window" ]; then
+    echo "no window '$caption' within 60 s" >&2
+    cat "$log" >&2
+    exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
+window_crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
+
+away() { xdotool mousemove $((X + WIDTH + 20)) $((Y + 20)); }
+# Without a window manager the keyboard follows the pointer: keys are typed
+# with the pointer on the window, and it leaves afterwards.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+step() { # NAME SECONDS: waits until the window has changed and settled
+    away
+    wait_until_still "$output/.last.png" "$output/$1.png" "$2" || { echo "the window did not settle: $1" >&2; exit 1; }
+    cp "$output/$1.png" "$output/.last.png"
+}
+
+away
+wait_until_still /dev/null "$output/start.png" 60 || { echo "the window did not settle" >&2; exit 1; }
+cp "$output/start.png" "$output/.last.png"
+
+click $speed_right
+step speed 30
+click $drop_start
+step flight-speed-2 120
+
+click $throw_tab
+step throw-page 30
+click $angle_field
+xdotool key ctrl+a type 45
+click $throw_start
+step throw-45 30
+
+click $live_box
+step live-box 30
+xdotool mousemove $((X + ${track_drag_from% *})) $((Y + ${track_drag_from#* })) mousedown 1
+for y in $track_drag_path; do
+    xdotool mousemove $((X + ${track_drag_from% *})) $((Y + y))
+    sleep 0.05
+done
+xdotool mouseup 1
+step track-drag 30
+
+click $angle_field
+xdotool key ctrl+a type 4x
+click $throw_start
+box="$(wait_for_window '^ZUMBELAT$' 30)"
+[ -n "$box" ] || { echo "no error box" >&2; exit 1; }
+sleep 1
+/usr/bin/import -window "$box" "$output/error-box.png"
+eval "$(xdotool getwindowgeometry --shell --prefix box_ "$box")"
+xdotool mousemove $((box_X + 10)) $((box_Y + 10)) key Return
+step box-closed 30
+click $angle_field
+xdotool key ctrl+a type 45
+click $throw_start
+step after-error 30
+rm -f "$output"/.last.png "$output"/{speed,throw-page,live-box,box-closed}.png
+echo "desktop grabs: $output"
