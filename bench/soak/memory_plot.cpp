@@ -64,7 +64,7 @@ bool writeMemoryPlot(const MemoryPlot &plot, const QString &path)
         const double mib = low + step * i;
         painter.drawText(QRectF(0, yAt(mib) - 8, Left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(mib, 'f', 1));
-        const int flight = 1 + int(std::lround(double(flights - 1) * i / 5));
+        const int flight = std::max(1, int(std::lround(double(flights) * i / 5)));
         painter.drawText(QRectF(xAt(flight) - 40, area.bottom() + 4, 80, 16), Qt::AlignCenter, QString::number(flight));
     }
     painter.drawText(QRectF(0, Height - 20, Width, 16), Qt::AlignCenter, QStringLiteral("flight"));
