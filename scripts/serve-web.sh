@@ -5,7 +5,7 @@
 # Ctrl+C stops it. BUILD_DIR as for scripts/build-web.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-site="${BUILD_DIR:-$root/build-web-site}/site"
+site="${BUILD_DIR:-$root/build-web}/site"
 [[ -f "$site/index.html" ]] || { echo "no site at $site: run scripts/build-web.sh first" >&2; exit 1; }
 
 # Port 0: the server takes a free port and names its address in its first line.

@@ -8,7 +8,7 @@
 # usage: scripts/test-web.sh [readouts-reference.png]   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build-web-site}"
+build="${BUILD_DIR:-$root/build-web}"
 [[ -f "$build/site/index.html" ]] || { echo "no site at $build/site: run scripts/build-web.sh first" >&2; exit 1; }
 
 bash "$root/scripts/install-deps.sh" web >/dev/null
