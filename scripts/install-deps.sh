@@ -54,6 +54,8 @@ web)
     # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
     # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
     packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
+    # brotli: bench/web/run-web-bench.sh measures the site compressed with it.
+    packages+=(brotli)
     ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and
