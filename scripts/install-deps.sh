@@ -54,8 +54,10 @@ web)
     # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
     # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
     packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
-    # brotli: bench/web/run-web-bench.sh measures the site compressed with it.
-    packages+=(brotli)
+    # brotli and zopfli (gzip's format, packed tighter) make the compressed
+    # copies of the site that scripts/serve-web.sh sends and
+    # bench/web/run-web-bench.sh measures.
+    packages+=(brotli zopfli)
     ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and

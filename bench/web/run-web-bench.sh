@@ -3,8 +3,9 @@
 # Size and speed of the web site of scripts/build-web.sh, against their goals:
 #
 #   - the bytes a first visit transfers: each file the page and its service
-#     worker fetch, compressed as a static server sends it (gzip -9, and
-#     brotli -q 11; pictures go as they are). Goal: under 6 MB.
+#     worker fetch, compressed as a static server sends it: on the fly with
+#     gzip -9, or the site's compressed copies (.gz, .br; pictures go as they
+#     are). Goal: under 6 MB.
 #   - the time from navigation to the first frame that shows the program's
 #     window, in headless Chromium, the median of several cold loads (a fresh
 #     profile each). Goal: under 3 s. The site is served from this machine,
@@ -26,30 +27,39 @@ source "$root/scripts/web/puppeteer-env.sh"
 out="$(NODE_MODULES="$puppeteer_dir/node_modules" node "$root/bench/web/web-bench.mjs" "$site" "$runs")" \
     || { echo "$out"; exit 1; }
 
-# Pictures are compressed already; a server sends them as they are.
-compressed() { # tool-and-options file
-    case "$2" in
-    *.png) wc -c <"$2" ;;
-    *) $1 -c "$2" | wc -c ;;
-    esac
+# What a static server sends for each file: compressed on the fly with
+# gzip -9, or the compressed copies that scripts/build-web.sh leaves beside
+# it (scripts/web/precompress.sh: .gz by zopfli, .br by brotli -q 11).
+# Pictures are compressed already and go as they are.
+sent() { # file gzip|.gz|.br
+    if [[ "$1" == *.png ]]; then
+        wc -c <"$1"
+    elif [ "$2" = gzip ]; then
+        gzip -9 -n -c "$1" | wc -c
+    elif [ -f "$1$2" ]; then
+        wc -c <"$1$2"
+    fi
 }
-have_brotli=$(command -v brotli >/dev/null && echo yes || echo no)
 
-printf "%-28s %11s %11s %11s\n" "first visit fetches" "bytes" "gzip -9" "brotli -q 11"
-raw_total=0 gzip_total=0 brotli_total=0
+printf "%-26s %11s %11s %11s %11s\n" "first visit fetches" "bytes" "gzip -9" ".gz zopfli" ".br"
+declare -A total=([raw]=0 [gzip]=0 [.gz]=0 [.br]=0)
 while read -r file; do
     raw=$(wc -c <"$site/$file")
-    gz=$(compressed "gzip -9 -n" "$site/$file")
-    br=-
-    if [ "$have_brotli" = yes ]; then
-        br=$(compressed "brotli -q 11" "$site/$file")
-        brotli_total=$((brotli_total + br))
-    fi
-    raw_total=$((raw_total + raw)) gzip_total=$((gzip_total + gz))
-    printf "%-28s %11d %11d %11s\n" "$file" "$raw" "$gz" "$br"
+    total[raw]=$((total[raw] + raw))
+    line="$(printf "%-26s %11d" "$file" "$raw")"
+    for kind in gzip .gz .br; do
+        bytes="$(sent "$site/$file" "$kind")"
+        if [ -n "$bytes" ] && [ "${total[$kind]}" != - ]; then
+            total[$kind]=$((total[$kind] + bytes))
+        else
+            total[$kind]=-
+        fi
+        line+="$(printf " %11s" "${bytes:--}")"
+    done
+    echo "$line"
 done < <(sed -n 's/^fetched //p' <<<"$out")
-[ "$have_brotli" = yes ] || brotli_total=-
-printf "%-28s %11d %11d %11s   (goal: under %d)\n" "total" "$raw_total" "$gzip_total" "$brotli_total" "$size_goal"
+printf "%-26s %11d %11s %11s %11s   (goal: under %d)\n" "total" "${total[raw]}" "${total[gzip]}" \
+    "${total[.gz]}" "${total[.br]}" "$size_goal"
 
 paints="$(sed -n 's/^first-paint //p' <<<"$out")"
 median="$(sort -n <<<"$paints" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')"
