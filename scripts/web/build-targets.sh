@@ -17,7 +17,8 @@ done
 [ $# -gt 0 ] && shift # the --; the rest goes to CMake
 
 bash "$root/scripts/install-deps.sh" web
-eval "$(bash "$root/scripts/web/build-deps.sh")" # sets QT_PREFIX and JPEG_PREFIX
+prefixes="$(bash "$root/scripts/web/build-deps.sh")"
+eval "$prefixes" # sets QT_PREFIX and JPEG_PREFIX
 export ZUMBELAT_WEB_CACHE="${ZUMBELAT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zumbelat-web}"
 source "$root/scripts/web/emsdk-env.sh"
 
