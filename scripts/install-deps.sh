@@ -56,8 +56,8 @@ web)
     packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
     # brotli and zopfli (gzip's format, packed tighter) make the compressed
     # copies of the site that scripts/serve-web.sh sends and
-    # bench/web/run-web-bench.sh measures.
-    packages+=(brotli zopfli)
+    # bench/web/run-web-bench.sh measures; curl asks for them in the test.
+    packages+=(brotli zopfli curl)
     ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and

@@ -12,6 +12,8 @@ build="${BUILD_DIR:-$root/build-web}"
 [[ -f "$build/site/index.html" ]] || { echo "no site at $build/site: run scripts/build-web.sh first" >&2; exit 1; }
 
 bash "$root/scripts/install-deps.sh" web >/dev/null
+# scripts/serve-web.sh and the site's compressed copies, then the page itself.
+bash "$root/tests/web/serve-check.sh" "$build"
 source "$root/scripts/web/puppeteer-env.sh"
 NODE_MODULES="$puppeteer_dir/node_modules" exec node "$root/tests/web/page-check.mjs" \
     "$build/site" "$build/screenshots" "$@"
