@@ -54,6 +54,10 @@ web)
     # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
     # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
     packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
+    # brotli and zopfli (gzip's format, packed tighter) make the compressed
+    # copies of the site that scripts/serve-web.sh sends and
+    # bench/web/run-web-bench.sh measures; curl asks for them in the test.
+    packages+=(brotli zopfli curl)
     ;;
 assets)
     # Only the drawing tools: ImageMagick for scripts/make-assets.sh, and

@@ -7,14 +7,18 @@
 # the error box works, a phone's on-screen keyboard types, and the page works
 # offline after the first visit. The desktop window is built for this machine
 # into <build>/linux and grabbed on a virtual display
-# (tests/web/desktop-grabs.sh). Screenshots go to <build>/screenshots.
+# (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
+# every file of the site, and its compressed copies, as they are
+# (tests/web/serve-check.sh). Screenshots go to <build>/screenshots.
 # usage: scripts/test-web.sh   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build-web-site}"
+build="${BUILD_DIR:-$root/build-web}"
 [[ -f "$build/site/index.html" ]] || { echo "no site at $build/site: run scripts/build-web.sh first" >&2; exit 1; }
 
 bash "$root/scripts/install-deps.sh" web >/dev/null
+# scripts/serve-web.sh and the site's compressed copies, then the page itself.
+bash "$root/tests/web/serve-check.sh" "$build"
 cmake -S "$root" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZUMBELAT_BUILD_TESTS=OFF -DZUMBELAT_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null

@@ -39,7 +39,8 @@ jpeg_options=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
     -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4)
 
-emscripten_id="$(emcc --version | head -n 1)"
+# sed reads to the end: with head, emcc could fail writing into the closed pipe.
+emscripten_id="$(emcc --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$emscripten_id"; } | sha256sum | cut -c1-16
 }
