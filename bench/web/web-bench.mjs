@@ -10,47 +10,13 @@
 // Every load starts a fresh browser with an empty profile: no HTTP cache, no
 // service worker, no compiled code kept from a previous load.
 // usage: node web-bench.mjs SITE_DIR RUNS
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
-import { createRequire } from 'node:module';
-
-// puppeteer-core, from where scripts/install-deps.sh put it (NODE_MODULES).
-const puppeteer = createRequire(path.join(process.env.NODE_MODULES, 'x'))('puppeteer-core');
+import { chromium, serve, sleep } from '../../tests/web/page-helpers.mjs';
 
 const [siteDir, runsText = '5'] = process.argv.slice(2);
 const runs = Number(runsText);
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-                '.png': 'image/png', '.svg': 'image/svg+xml' };
-
-// Serves the site as a plain static server does (scripts/serve-web.sh):
-// the file's date as Last-Modified, and "not modified" to a browser that
-// already holds it. Records what was sent with a body.
-function serve(dir, fetched) {
-    const server = http.createServer((request, response) => {
-        let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        if (file.endsWith('/')) file += 'index.html';
-        const full = path.join(dir, path.normalize(file));
-        if (!full.startsWith(dir) || !fs.existsSync(full)) {
-            response.writeHead(404).end();
-            return;
-        }
-        const modified = fs.statSync(full).mtime;
-        modified.setMilliseconds(0);
-        const since = Date.parse(request.headers['if-modified-since'] ?? '');
-        if (since >= modified.getTime()) {
-            response.writeHead(304).end();
-            return;
-        }
-        fetched.push(path.relative(dir, full));
-        response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
-                                  'Last-Modified': modified.toUTCString() });
-        fs.createReadStream(full).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Runs in the page before its scripts. Qt draws the screen with WebGL; after
 // each task that drew, and before the browser shows the frame, the canvas is
@@ -94,15 +60,11 @@ function watchFirstPaint() {
 const fetched = [];
 const server = await serve(path.resolve(siteDir), fetched);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 let failed = false;
 try {
     for (let run = 0; run < runs; ++run) {
         const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbelat-web-bench-'));
-        const browser = await puppeteer.launch({
-            executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-            args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-        });
+        const browser = await chromium(profile);
         try {
             const page = await browser.newPage();
             await page.setViewport({ width: 1280, height: 800 });

@@ -14,7 +14,10 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                 '.png': 'image/png', '.svg': 'image/svg+xml' };
 
-export function serve(dir) {
+// Serves the site as a plain static server does (scripts/serve-web.sh): the
+// file's date as Last-Modified, and "not modified" to a browser that already
+// holds it. Each file sent with a body is added to FETCHED, when given.
+export function serve(dir, fetched = []) {
     const server = http.createServer((request, response) => {
         let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (file.endsWith('/')) file += 'index.html';
@@ -23,7 +26,16 @@ export function serve(dir) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream' });
+        const modified = fs.statSync(full).mtime;
+        modified.setMilliseconds(0);
+        const since = Date.parse(request.headers['if-modified-since'] ?? '');
+        if (since >= modified.getTime()) {
+            response.writeHead(304).end();
+            return;
+        }
+        fetched.push(path.relative(dir, full));
+        response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
+                                  'Last-Modified': modified.toUTCString() });
         fs.createReadStream(full).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
