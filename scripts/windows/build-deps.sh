@@ -34,7 +34,7 @@ gtest_source=/usr/src/googletest
 gtest_source_version="$(dpkg-query -W -f='${Version}' googletest)"
 gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON)
 
-compiler_id="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+compiler_id="$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$compiler_id"; cat "$toolchain"; } | sha256sum | cut -c1-16
 }
