@@ -13,9 +13,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 export ZUMBELAT_WEB_CACHE="${ZUMBELAT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zumbelat-web}"
 cache="$ZUMBELAT_WEB_CACHE"
 jobs="${JOBS:-$(nproc)}"
-mkdir -p "$cache/src"
 source "$root/scripts/web/emsdk-env.sh"
-source "$root/scripts/lib/cache-seed.sh"
+source "$root/scripts/lib/keyed-prefix.sh"
 
 qt_source_version="6.4.2+dfsg-10"
 jpeg_source_version="1:2.1.5-2"
@@ -48,43 +47,14 @@ qt_key="$(key_of "$qt_source_version" "${qt_options[@]}")"
 qt_prefix="$cache/qt-wasm-$qt_key"
 jpeg_prefix="$cache/libjpeg-turbo-wasm-$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 
-fetch_source() { # package=version folder
-    if [ ! -d "$cache/src/$2" ]; then
-        (cd "$cache/src" && apt-get source -qq "$1" >/dev/null)
-    fi
-    echo "$cache/src/$2"
-}
-
-if [ ! -f "$qt_prefix/.complete" ] && ! unpack_seed "$qt_prefix"; then
-    echo "Building static Qt for WebAssembly into $qt_prefix (about half an hour)..." >&2
+configure_cmake=(emcmake cmake)
+if ! prefix_ready "$qt_prefix"; then
     src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
-    work="$cache/build-qt-wasm-$qt_key"
-    rm -rf "$work" "$qt_prefix"
-    mkdir -p "$work"
-    log="$cache/qt-wasm-$qt_key.log"
-    (cd "$work" && "$src/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "Qt configure failed; log: $log" >&2; exit 1; }
-    cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "Qt build failed; log: $log" >&2; exit 1; }
-    cmake --install "$work" >>"$log" 2>&1
-    rm -rf "$work"
-    touch "$qt_prefix/.complete"
+    build_qt "static Qt for WebAssembly" "$qt_prefix" "$src" "${qt_options[@]}" --
 fi
-
-if [ ! -f "$jpeg_prefix/.complete" ] && ! unpack_seed "$jpeg_prefix"; then
-    echo "Building libjpeg-turbo for WebAssembly into $jpeg_prefix..." >&2
+if ! prefix_ready "$jpeg_prefix"; then
     src="$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)"
-    work="$jpeg_prefix.build"
-    log="$jpeg_prefix.log"
-    rm -rf "$work" "$jpeg_prefix"
-    emcmake cmake -G Ninja -S "$src" -B "$work" -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" \
-        >"$log" 2>&1 \
-        && cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
-        && cmake --install "$work" >>"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "libjpeg-turbo build failed; log: $log" >&2; exit 1; }
-    rm -rf "$work"
-    touch "$jpeg_prefix/.complete"
+    build_cmake_project "libjpeg-turbo for WebAssembly" "$jpeg_prefix" "$src" "${jpeg_options[@]}"
 fi
 
 echo "QT_PREFIX=$qt_prefix"

@@ -15,7 +15,6 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 cache="${ZUMBELAT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zumbelat-windows}"
 jobs="${JOBS:-$(nproc)}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-mkdir -p "$cache/src"
 
 qt_source_version="6.4.2+dfsg-10"
 jpeg_source_version="1:2.1.5-2"
@@ -35,7 +34,7 @@ gtest_source=/usr/src/googletest
 gtest_source_version="$(dpkg-query -W -f='${Version}' googletest)"
 gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON)
 
-compiler_id="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+compiler_id="$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$compiler_id"; cat "$toolchain"; } | sha256sum | cut -c1-16
 }
@@ -46,35 +45,17 @@ jpeg_prefix="$cache/libjpeg-turbo-$jpeg_key"
 gtest_key="$(key_of "$gtest_source_version" "${gtest_options[@]}")"
 gtest_prefix="$cache/googletest-$gtest_key"
 
-fetch_source() { # package=version folder
-    if [ ! -d "$cache/src/$2" ]; then
-        (cd "$cache/src" && apt-get source -qq "$1" >/dev/null)
-    fi
-    echo "$cache/src/$2"
-}
+source "$root/scripts/lib/keyed-prefix.sh"
+configure_cmake=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
-source "$root/scripts/lib/cache-seed.sh"
-
-if [ ! -f "$qt_prefix/.complete" ] && ! unpack_seed "$qt_prefix"; then
-    echo "Building static Qt for Windows into $qt_prefix (about half an hour)..." >&2
+if ! prefix_ready "$qt_prefix"; then
     src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
     if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' \
             "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"; then
         patch -d "$src" -p1 -s < "$root/scripts/windows/qt-no-direct2d.patch"
     fi
-    work="$cache/build-qt-$qt_key"
-    rm -rf "$work" "$qt_prefix"
-    mkdir -p "$work"
-    log="$cache/qt-$qt_key.log"
-    (cd "$work" && "$src/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "Qt configure failed; log: $log" >&2; exit 1; }
-    cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "Qt build failed; log: $log" >&2; exit 1; }
-    cmake --install "$work" >>"$log" 2>&1
-    rm -rf "$work"
-    touch "$qt_prefix/.complete"
+    build_qt "static Qt for Windows" "$qt_prefix" "$src" "${qt_options[@]}" -- \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 fi
 
 # The licence texts that go with the Windows program: Qt's own and those of
@@ -95,29 +76,12 @@ if [ ! -f "$qt_licenses/.complete" ]; then
     touch "$qt_licenses/.complete"
 fi
 
-# A CMake project built for Windows and installed into its prefix, once.
-build_cmake_project() { # name, source folder, prefix, CMake options...
-    local name="$1" source="$2" prefix="$3"
-    shift 3
-    [ -f "$prefix/.complete" ] && return 0
-    unpack_seed "$prefix" && return 0
-    echo "Building $name for Windows into $prefix..." >&2
-    local work="$prefix.build" log="$prefix.log"
-    rm -rf "$work" "$prefix"
-    cmake -G Ninja -S "$source" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$log" 2>&1 \
-        && cmake --build "$work" --parallel "$jobs" >>"$log" 2>&1 \
-        && cmake --install "$work" >>"$log" 2>&1 \
-        || { tail -n 40 "$log" >&2; echo "$name build failed; log: $log" >&2; exit 1; }
-    rm -rf "$work"
-    touch "$prefix/.complete"
-}
-
-if [ ! -f "$jpeg_prefix/.complete" ] && ! unpack_seed "$jpeg_prefix"; then
-    build_cmake_project libjpeg-turbo "$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)" \
-        "$jpeg_prefix" "${jpeg_options[@]}"
+if ! prefix_ready "$jpeg_prefix"; then
+    src="$(fetch_source "libjpeg-turbo=$jpeg_source_version" libjpeg-turbo-2.1.5)"
+    build_cmake_project "libjpeg-turbo for Windows" "$jpeg_prefix" "$src" "${jpeg_options[@]}"
 fi
-build_cmake_project GoogleTest "$gtest_source" "$gtest_prefix" "${gtest_options[@]}"
+prefix_ready "$gtest_prefix" || build_cmake_project "GoogleTest for Windows" "$gtest_prefix" \
+    "$gtest_source" "${gtest_options[@]}"
 
 echo "qt_prefix=$qt_prefix"
 echo "jpeg_prefix=$jpeg_prefix"
