@@ -18,16 +18,23 @@ public:
     static constexpr int BytesPerPixel = 3;
     static constexpr int BytesPerLine = Width * BytesPerPixel;
 
-    PlotSurface();
+    // All white. The raster itself is made when the first pixel is drawn:
+    // until then, and again after each clear, the surface is blank and holds
+    // no memory (two surfaces are 1.7 MB, and at start-up neither shows a
+    // single point).
+    PlotSurface() = default;
 
     // Fills the rectangle (-10, -10) to (730, 425), right and bottom edges
-    // excluded, with white: that covers every pixel.
+    // excluded, with white: that covers every pixel, so the surface is
+    // blank again.
     void clear() override;
 
     void setPixel(int x, int y, Colour colour) override
     {
         if (x < 0 || x >= Width || y < 0 || y >= Height)
             return;
+        if (pixels_.empty())
+            makeWhiteRaster();
         std::uint8_t *p = &pixels_[static_cast<size_t>(y) * BytesPerLine + static_cast<size_t>(x) * BytesPerPixel];
         p[0] = static_cast<std::uint8_t>(colour);
         p[1] = static_cast<std::uint8_t>(colour >> 8);
@@ -37,8 +44,13 @@ public:
 
     Colour pixel(int x, int y) const;
 
-    // Rows top to bottom, 3 bytes red, green, blue per pixel, no padding.
-    const std::uint8_t *data() const { return pixels_.data(); }
+    // True while the surface holds no raster: nothing was drawn since it was
+    // made or last cleared, so every pixel is white.
+    bool isBlank() const { return pixels_.empty(); }
+
+    // Rows top to bottom, 3 bytes red, green, blue per pixel, no padding. A
+    // blank surface gives one white raster shared by all.
+    const std::uint8_t *data() const;
 
     // The owner hears once that the surface changed and repaints when its
     // handler is done; it calls takeChanged() when it has repainted, which
@@ -47,7 +59,7 @@ public:
     bool takeChanged();
 
 private:
-    void fillRect(int left, int top, int right, int bottom, Colour colour);
+    void makeWhiteRaster();
     void markChanged()
     {
         if (changed_)

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "throw_trajectory.h"
 
+#include "plot_surface.h"
+
 namespace model {
 
-ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText &num)
+namespace {
+
+// The curve on any kind of canvas. Written once for both kinds PlotThrow
+// hands it, so that on a PlotSurface each point is set in place rather than
+// through the canvas interface: up to 56,000 calls a curve.
+template <typename Surface>
+ThrowFigures plotThrowOn(std::string_view angleText, Surface &canvas, const NumText &num)
 {
     const double k = 1.0; // launch-speed coefficient
 
@@ -28,6 +36,15 @@ ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText
         X = stored(Extended(X) + ThrowStep);
     }
     return {ThrowRange, ThrowHeight, Half, Div};
+}
+
+} // namespace
+
+ThrowFigures PlotThrow(std::string_view angleText, Canvas &canvas, const NumText &num)
+{
+    if (auto *surface = dynamic_cast<PlotSurface *>(&canvas))
+        return plotThrowOn(angleText, *surface, num);
+    return plotThrowOn(angleText, canvas, num);
 }
 
 } // namespace model

@@ -33,11 +33,16 @@ void PlotArea::paintEvent(QPaintEvent *)
         return;
     // Whatever changes from now on asks for the next repaint.
     surface_->takeChanged();
+    QPainter painter(this);
+    if (surface_->isBlank()) {
+        // The same white a raster would show, without making one.
+        painter.fillRect(QRect(0, 0, model::PlotSurface::Width, model::PlotSurface::Height), Qt::white);
+        return;
+    }
     const QImage pixels(surface_->data(), model::PlotSurface::Width, model::PlotSurface::Height,
                         model::PlotSurface::BytesPerLine, QImage::Format_RGB888);
     // Drawn pixel for pixel; a scaled painter would pick the nearest pixel,
     // never a smoothed blend (no SmoothPixmapTransform).
-    QPainter painter(this);
     painter.drawImage(0, 0, pixels);
 }
 
