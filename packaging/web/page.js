@@ -74,6 +74,19 @@ function typeOneCharacterAtATime() {
     }, { capture: true });
 }
 
+// Qt opens its hidden text field for an on-screen keyboard only where it
+// sees a phone: Android, read from the user agent. A Chromebook or another
+// Linux device used by touch alone (a coarse pointer, no mouse) brings up
+// such a keyboard too, and without the field what it types never reaches
+// the window; Qt is told that it runs on Android there.
+function keyboardFieldOnTouchLinux() {
+    const touchOnly = navigator.maxTouchPoints > 0 && matchMedia('(pointer: coarse)').matches;
+    if (!touchOnly || !navigator.platform.includes('Linux') || navigator.userAgent.includes('Android'))
+        return;
+    const agent = `${navigator.userAgent} Android`;
+    Object.defineProperty(navigator, 'userAgent', { get: () => agent });
+}
+
 function startProgram() {
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
@@ -91,6 +104,7 @@ function startProgram() {
 
     keepScreenUnscaled(canvas);
     touchesAsMouse(stage, canvas);
+    keyboardFieldOnTouchLinux();
     typeOneCharacterAtATime();
     window.addEventListener('resize', () => fitStage(stage));
 

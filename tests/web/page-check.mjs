@@ -62,15 +62,20 @@ async function dragTrackBar(page, input) {
     }
 }
 
-// A phone as Qt knows one: Qt's input for on-screen keyboards follows the
-// browser's platform, read from the user agent.
-const androidPhone = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
-    + 'Chrome/120.0.0.0 Mobile Safari/537.36';
-// On a phone, the throw page, 45 in the angle field set with the on-screen
-// keyboard or with the "<" button, and START; returns the canvas's shot.
-async function phoneThrowAt45(address, browser, how) {
+// Touch devices with on-screen keyboards, by their user agents: Qt's input
+// for such keyboards follows the browser's platform, read from the agent.
+const touchDevices = {
+    'an Android phone': 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
+        + 'Chrome/120.0.0.0 Mobile Safari/537.36',
+    'a Chromebook used by touch': 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 '
+        + '(KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36',
+};
+// On a touch device at a phone's size, the throw page, 45 in the angle field
+// set with the on-screen keyboard or with the "<" button, and START; returns
+// the canvas's shot.
+async function phoneThrowAt45(address, browser, how, agent = touchDevices['an Android phone']) {
     const phone = await browser.newPage();
-    await phone.setUserAgent(androidPhone);
+    await phone.setUserAgent(agent);
     await phone.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
     await phone.goto(address);
     await waitForWindow(phone);
@@ -244,15 +249,17 @@ try {
     // deleted and 45 typed as such a keyboard sends it (keys for Backspace
     // and Enter, the text as one insertion), then START: the window shows
     // what the "<" button tapped down to 45 shows.
-    const typed = await phoneThrowAt45(address, browser, 'keyboard');
     const stepped = await phoneThrowAt45(address, browser, 'arrows');
-    fs.writeFileSync(path.join(shotDir, 'phone-keyboard-45.png'), typed);
     fs.writeFileSync(path.join(shotDir, 'phone-arrows-45.png'), stepped);
-    const keyboardPage = await browser.newPage();
-    const keyboardDiffer = differingPixels(await pixelsOf(keyboardPage, typed), await pixelsOf(keyboardPage, stepped));
-    await keyboardPage.close();
-    check('on a phone the on-screen keyboard types the angle', keyboardDiffer === 0,
-          `${keyboardDiffer} pixels differ from the throw at 45 set with the "<" button`);
+    for (const [device, agent] of Object.entries(touchDevices)) {
+        const typed = await phoneThrowAt45(address, browser, 'keyboard', agent);
+        fs.writeFileSync(path.join(shotDir, `keyboard-45-${device.replaceAll(' ', '-')}.png`), typed);
+        const keyboardPage = await browser.newPage();
+        const keyboardDiffer = differingPixels(await pixelsOf(keyboardPage, typed), await pixelsOf(keyboardPage, stepped));
+        await keyboardPage.close();
+        check(`on ${device} the on-screen keyboard types the angle`, keyboardDiffer === 0,
+              `${keyboardDiffer} pixels differ from the throw at 45 set with the "<" button`);
+    }
 
     // (e) Offline: the first visit left every file with the service worker.
     const cached = await (async () => {
