@@ -2,6 +2,9 @@
 // Prints src/model/x87_sine_table.cpp: the x87's sine of every argument the
 // window can produce, taken from this processor's own fsin. Run on x86:
 //   build/bench/extended_diff/print_sine_table > src/model/x87_sine_table.cpp
+// The table was recorded once and is the program's from then on: x87s of
+// other makers round a few of these sines one unit apart, so a table printed
+// on another processor may differ from it.
 
 #include <cinttypes>
 #include <cstdio>

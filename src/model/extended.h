@@ -23,7 +23,10 @@
 #include "soft_extended.h"
 #include "soft_sine.h"
 #else
+#include <optional>
+
 #include "x87_hardware.h"
+#include "x87_sine_table.h"
 #endif
 
 namespace model {
@@ -61,8 +64,12 @@ inline std::int64_t nearestInt64(Extended value)
     return x87NearestInt64(value);
 }
 
+// The recorded sine where there is one (x87_sine_table.h), so that x87s of
+// every maker give the window's figures from the same bits; fsin elsewhere.
 inline Extended sine(Extended radians)
 {
+    if (const std::optional<SoftExtended> recorded = recordedSine(toSoft(radians)))
+        return toHardware(*recorded);
     return x87Sine(radians);
 }
 

@@ -98,11 +98,8 @@ SoftExtended computedSine(SoftExtended radians)
 
 SoftExtended softSine(SoftExtended radians)
 {
-    for (const RecordedSine &recorded : recordedSines()) {
-        if (recorded.argumentSignExponent == radians.signExponent()
-            && recorded.argumentSignificand == radians.significand())
-            return recorded.sine();
-    }
+    if (const std::optional<SoftExtended> recorded = recordedSine(radians))
+        return *recorded;
     return computedSine(radians);
 }
 

@@ -132,4 +132,14 @@ std::span<const RecordedSine> recordedSines()
     return sines;
 }
 
+std::optional<SoftExtended> recordedSine(SoftExtended radians)
+{
+    for (const RecordedSine &recorded : sines) {
+        if (recorded.argumentSignExponent == radians.signExponent()
+            && recorded.argumentSignificand == radians.significand())
+            return recorded.sine();
+    }
+    return std::nullopt;
+}
+
 } // namespace model

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The x87's sines of the arguments the window produces, recorded on an x86
-// processor by bench/extended_diff/print_sine_table.cpp.
+// processor by bench/extended_diff/print_sine_table.cpp. x87s of different
+// makers are not correctly rounded in the same way: for a few arguments
+// another one's fsin is one unit off these (an AMD EPYC's, for 22 degrees).
+// The model takes the recorded sines on every processor, the x87's too, so
+// that every device computes the same figures from the same bits.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "soft_extended.h"
@@ -25,5 +30,8 @@ struct RecordedSine {
 };
 
 std::span<const RecordedSine> recordedSines();
+
+// The recorded sine of the argument, if it is one of the window's.
+std::optional<SoftExtended> recordedSine(SoftExtended radians);
 
 } // namespace model

@@ -51,13 +51,30 @@ TEST(RecordedSines, AreWhatTheSoftwareSineGives)
         EXPECT_EQ(model::bitsText(model::softSine(r.argument())), model::bitsText(r.sine()));
 }
 
-#if ZUMBELAT_TEST_HAS_X87
-TEST(RecordedSines, AreTheX87s)
+// The model takes the recorded sines on every processor, whatever its own
+// x87 (if any) would give.
+TEST(RecordedSines, AreTheSinesTheModelTakes)
 {
     for (const model::RecordedSine &r : model::recordedSines()) {
-        EXPECT_EQ(model::bitsText(model::x87Sine(model::onX87(r.argument()))), model::bitsText(r.sine()))
+        const model::Extended radians = model::extendedFromBits(r.argumentSignExponent, r.argumentSignificand);
+        EXPECT_EQ(model::bitsText(model::sine(radians)), model::bitsText(r.sine()))
             << "argument " << model::bitsText(r.argument());
     }
+}
+
+#if ZUMBELAT_TEST_HAS_X87
+// They were taken from an x87's fsin. The x87s of different makers round
+// a few arguments differently, one unit apart (an AMD EPYC's sine of 22
+// degrees), so this processor's may differ from them by that much.
+TEST(RecordedSines, AreAnX87s)
+{
+    int same = 0;
+    for (const model::RecordedSine &r : model::recordedSines()) {
+        const SoftExtended x87 = model::asSoft(model::x87Sine(model::onX87(r.argument())));
+        EXPECT_LE(model::unitsApart(x87, r.sine()), 1u) << "argument " << model::bitsText(r.argument());
+        same += model::bitsText(x87) == model::bitsText(r.sine()) ? 1 : 0;
+    }
+    EXPECT_GE(same, 100) << "of " << model::recordedSines().size();
 }
 #endif
 
