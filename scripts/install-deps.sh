@@ -8,7 +8,7 @@ set -euo pipefail
 purpose="${1:-test}"
 
 # Building and running the program, whatever else the purpose adds.
-build_packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core
+build_packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core
                 xvfb x11-utils xdotool imagemagick perl)
 # The window's typeface: DejaVu Sans, its semi-condensed faces in the extra set.
 build_packages+=(fonts-dejavu-extra)
@@ -45,7 +45,7 @@ arm64)
     # window's tests need Qt's private headers, the sanitized model tests the
     # arm64 sanitizer libraries; lintian checks the package.
     packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev-tools dpkg-dev file lintian
-               qt6-base-dev:arm64 qt6-base-private-dev:arm64 libjpeg62-turbo-dev:arm64
+               qt6-base-dev:arm64 qt6-base-private-dev:arm64 libjpeg62-turbo-dev:arm64 libfontconfig-dev:arm64
                libgtest-dev:arm64 libasan8:arm64 libubsan1:arm64)
     ;;
 web)
