@@ -20,6 +20,13 @@ install(FILES copyright ${zumbelat_changelog_gz}
     DESTINATION ${zumbelat_doc_dir}
     COMPONENT ${ZUMBELAT_PACKAGE_COMPONENT})
 
+# ---- usr/share/lintian/overrides --------------------------------------------
+# What lintian mistakes for an embedded library (the file says why).
+install(FILES lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME zumbelat
+    COMPONENT ${ZUMBELAT_PACKAGE_COMPONENT})
+
 # ---- the control fields ----------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

@@ -88,6 +88,7 @@ expected_files=(
     ./usr/share/man/man1/zumbelat.1.gz
     ./usr/share/doc/zumbelat/copyright
     ./usr/share/doc/zumbelat/changelog.gz
+    ./usr/share/lintian/overrides/zumbelat
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
 for size in "${icon_sizes[@]}"; do
