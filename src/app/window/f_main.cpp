@@ -40,10 +40,11 @@ TF_main::TF_main(int textHeight, QWidget *parent) : TF_main(std::optional<int>(t
 TF_main::TF_main(std::optional<int> textHeight, QWidget *parent)
     : QWidget(parent), form_(std::make_unique<Ui::TF_main>()), num_(decimalSeparatorOf(QLocale::system()))
 {
+    layoutScale_ = {textHeight.value_or(screenTextHeight(*this)), DesignTextHeight};
     installWindowAccessibility();
     form_->setupUi(this);
     describeControlsByTheirHints(*this);
-    applyStoredLayout(*this, {textHeight.value_or(screenTextHeight(*this)), DesignTextHeight});
+    applyStoredLayout(*this, layoutScale_);
     setFixedSize(size());
     // A fixed single border: system menu, minimise and close; no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -120,6 +121,11 @@ bool TF_main::event(QEvent *event)
     // it (under a window manager) or never (offscreen, or with no window
     // manager). Later activations (back from an error box, from another
     // application, from the task bar) run nothing.
+    // Where the stored places stand as they are, the form's font is taken
+    // the moment the form is given it (text_scaling.h); a scaled layout
+    // moves its controls first and takes the fonts after.
+    if (layoutScale_.isIdentity() && isStoredFontChange(*event))
+        applyStoredFormFont(*this, layoutScale_);
     if (!activated_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated_ = true;
         FormActivate();

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "app/window/text_scaling.h"
 #include "model/flight_state.h"
 #include "model/num_text.h"
 #include "model/plot_surface.h"
@@ -79,5 +80,7 @@ private:
     std::unique_ptr<DropPageControls> dropPage_;
     std::unique_ptr<ThrowPageControls> throwPage_;
     QObject *edit2ExitWatcher_ = nullptr;
+    // The stored layout on this screen.
+    LayoutScale layoutScale_;
     bool activated_ = false;
 };

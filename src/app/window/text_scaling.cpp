@@ -2,6 +2,7 @@
 #include "app/window/text_scaling.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -82,8 +83,19 @@ void applyStoredLayout(QWidget &form, LayoutScale scale)
     }
     // Parents before their children, so that every control's own font
     // starts from its parent's finished one.
-    const QFont typeface = controlTypeface();
-    applyFont(form, scale, &typeface);
+    applyStoredFormFont(form, scale);
     for (QWidget *control : form.findChildren<QWidget *>())
         applyFont(*control, scale, nullptr);
+}
+
+void applyStoredFormFont(QWidget &form, LayoutScale scale)
+{
+    const QFont typeface = controlTypeface();
+    applyFont(form, scale, &typeface);
+}
+
+bool isStoredFontChange(const QEvent &event)
+{
+    return event.type() == QEvent::DynamicPropertyChange
+           && static_cast<const QDynamicPropertyChangeEvent &>(event).propertyName() == FontPixelsProperty;
 }

@@ -18,6 +18,7 @@
 // window is built, so that nothing is measured in a font that is about to
 // change.
 
+class QEvent;
 class QWidget;
 
 inline constexpr int DesignResolution = 96;
@@ -41,3 +42,11 @@ struct LayoutScale {
 // Gives every control of the form its stored font in pixels, in the window's
 // typeface, and scales the layout. Runs once, right after the form is built.
 void applyStoredLayout(QWidget &form, LayoutScale scale);
+
+// The form's own font alone. The form gets its stored font size before any
+// of its controls exists; taking the font then (the event that says so is
+// a stored font change) spares every control a first measurement of its
+// text in the desktop's default font. Only for a layout that is not scaled:
+// a scaled one moves its controls before any font arrives.
+void applyStoredFormFont(QWidget &form, LayoutScale scale);
+bool isStoredFontChange(const QEvent &event);
