@@ -24,13 +24,14 @@ jpeg_source_version="1:2.1.5-2"
 # compiled for size (-Os). The features after -optimize-size are those that
 # neither the program nor its tests reach: widgets and dialogs it never shows,
 # item models, the MIME database, Markdown, ODF and PDF, movies and image
-# formats it never reads, file watching, shared memory. Kept, although the
-# program's own code does not name them: accessibility, the three styles and
-# style sheets (Qt's -style and -stylesheet arguments), the message box, the
-# line edit's context menu, clipboard, undo and drag and drop, tool tips,
-# animations, gestures, spin boxes and item views (the Windows Vista style
-# refers to both). qt-fewer-widgets.patch lets Qt 6.4.2 compile without the
-# toolbar and menu bar compatibility functions' classes and a few headers.
+# formats it never reads, file watching, shared memory, time zones, calendars
+# other than the Gregorian, and SHA-3 unrolled for speed (the same hashes,
+# smaller). Kept, although the program's own code does not name them:
+# accessibility, the three styles and style sheets (Qt's -style and
+# -stylesheet arguments), the message box, the line edit's context menu,
+# clipboard, undo and drag and drop, tool tips, animations, gestures, and
+# spin boxes (the Windows Vista style's animations copy their options).
+# qt-fewer-widgets.patch lets Qt 6.4.2 compile that way.
 qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg
@@ -39,14 +40,16 @@ qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path 
     -no-feature-concurrent -no-feature-xml -no-feature-vulkan
     -no-feature-tabletevent -no-feature-direct2d -no-feature-androiddeployqt
     -optimize-size -no-gif -no-ico
-    -no-feature-mimetype -no-feature-filesystemwatcher
+    -no-feature-mimetype -no-feature-filesystemwatcher -no-feature-timezone
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+    -no-feature-sha3-fast
     -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-proxymodel
     -no-feature-stringlistmodel
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-pdf -no-feature-movie -no-feature-picture -no-feature-imageformat_ppm
     -no-feature-imageformat_xbm -no-feature-systemtrayicon -no-feature-filesystemmodel
     -no-feature-standarditemmodel -no-feature-undocommand
-    -no-feature-completer -no-feature-combobox -no-feature-fontcombobox
+    -no-feature-itemviews -no-feature-completer -no-feature-combobox -no-feature-fontcombobox
     -no-feature-datetimeedit -no-feature-calendarwidget
     -no-feature-textbrowser -no-feature-splashscreen -no-feature-splitter
     -no-feature-formlayout -no-feature-lcdnumber -no-feature-radiobutton
