@@ -25,8 +25,9 @@ jpeg_source_version="1:2.1.5-2"
 # neither the program nor its tests reach: widgets and dialogs it never shows,
 # item models, the MIME database, Markdown, ODF and PDF, movies and image
 # formats it never reads, file watching, shared memory, time zones, calendars
-# other than the Gregorian, and SHA-3 unrolled for speed (the same hashes,
-# smaller). Kept, although the program's own code does not name them:
+# other than the Gregorian, SHA-3 unrolled for speed (the same hashes,
+# smaller) and PCRE2's just-in-time compiler (the same matches,
+# interpreted). Kept, although the program's own code does not name them:
 # accessibility, the three styles and style sheets (Qt's -style and
 # -stylesheet arguments), the message box, the line edit's context menu,
 # clipboard, undo and drag and drop, tool tips, animations, gestures, and
@@ -42,7 +43,7 @@ qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path 
     -optimize-size -no-gif -no-ico
     -no-feature-mimetype -no-feature-filesystemwatcher -no-feature-timezone
     -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
-    -no-feature-sha3-fast
+    -no-feature-sha3-fast -D PCRE2_DISABLE_JIT
     -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-proxymodel
     -no-feature-stringlistmodel
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
