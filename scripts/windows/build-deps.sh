@@ -32,7 +32,8 @@ jpeg_source_version="1:2.1.5-2"
 # -stylesheet arguments), the message box, the line edit's context menu,
 # clipboard, undo and drag and drop, tool tips, animations, gestures, and
 # spin boxes (the Windows Vista style's animations copy their options).
-# qt-fewer-widgets.patch lets Qt 6.4.2 compile that way.
+# qt-fewer-widgets.patch lets Qt 6.4.2 compile that way; qt-no-std-locale.patch
+# keeps the C++ library's locales and streams out of the program.
 qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg
@@ -72,7 +73,8 @@ compiler_id="$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$compiler_id"; cat "$toolchain"; } | sha256sum | cut -c1-16
 }
-qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "$root/scripts/windows/qt-fewer-widgets.patch")
+qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "$root/scripts/windows/qt-fewer-widgets.patch"
+    "$root/scripts/windows/qt-no-std-locale.patch")
 qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "${qt_patches[@]}")")"
 jpeg_key="$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 qt_prefix="$cache/qt-$qt_key"
