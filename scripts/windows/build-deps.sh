@@ -23,10 +23,10 @@ jpeg_source_version="1:2.1.5-2"
 # Test, the windows and offscreen platforms (the latter needs FreeType),
 # compiled for size (-Os). The features after -optimize-size are those that
 # neither the program nor its tests reach: widgets and dialogs it never shows,
-# item models, the MIME database, Markdown, ODF and PDF, movies and image
-# formats it never reads, file watching, shared memory, time zones, calendars
-# other than the Gregorian, SHA-3 unrolled for speed (the same hashes,
-# smaller) and PCRE2's just-in-time compiler (the same matches,
+# item views and most item models, the MIME database, Markdown, ODF and PDF,
+# movies and image formats it never reads, file watching, shared memory, time
+# zones, calendars other than the Gregorian, SHA-3 unrolled for speed (the
+# same hashes, smaller) and PCRE2's just-in-time compiler (the same matches,
 # interpreted). Kept, although the program's own code does not name them:
 # accessibility, the three styles and style sheets (Qt's -style and
 # -stylesheet arguments), the message box, the line edit's context menu,
