@@ -28,6 +28,12 @@ rm -f "$deps"
 stage "model-trace for Linux" bash "$root/scripts/build-model-trace.sh" "$build/linux-trace"
 
 windows_build() {
+    # A build folder configured with another Qt prefix (other Qt options)
+    # would keep finding that one in its cache: configure it afresh.
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+        rm -f "$build/CMakeCache.txt"
+    fi
     # -O2 as in the Linux build. The cached Qt remembers the toolchain file of
     # the clone that built it: this clone's own is named instead.
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \

@@ -20,14 +20,49 @@ qt_source_version="6.4.2+dfsg-10"
 jpeg_source_version="1:2.1.5-2"
 
 # The smallest Qt the program and its tests need: Core, Gui, Widgets and
-# Test, the windows and offscreen platforms (the latter needs FreeType).
+# Test, the windows and offscreen platforms (the latter needs FreeType),
+# compiled for size (-Os). The features after -optimize-size are those that
+# neither the program nor its tests reach: widgets and dialogs it never shows,
+# item views and most item models, the MIME database, Markdown, ODF and PDF,
+# movies and image formats it never reads, file watching, shared memory, time
+# zones, calendars other than the Gregorian, SHA-3 unrolled for speed (the
+# same hashes, smaller) and PCRE2's just-in-time compiler (the same matches,
+# interpreted). Kept, although the program's own code does not name them:
+# accessibility, the three styles and style sheets (Qt's -style and
+# -stylesheet arguments), the message box, the line edit's context menu,
+# clipboard, undo and drag and drop, tool tips, animations, gestures, and
+# spin boxes (the Windows Vista style's animations copy their options).
+# qt-fewer-widgets.patch lets Qt 6.4.2 compile that way; qt-no-std-locale.patch
+# keeps the C++ library's locales and streams out of the program.
 qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-vulkan
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-androiddeployqt)
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-androiddeployqt
+    -optimize-size -no-gif -no-ico
+    -no-feature-mimetype -no-feature-filesystemwatcher -no-feature-timezone
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+    -no-feature-sha3-fast -D PCRE2_DISABLE_JIT
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-proxymodel
+    -no-feature-stringlistmodel
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-pdf -no-feature-movie -no-feature-picture -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-systemtrayicon -no-feature-filesystemmodel
+    -no-feature-standarditemmodel -no-feature-undocommand
+    -no-feature-itemviews -no-feature-completer -no-feature-combobox -no-feature-fontcombobox
+    -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-textbrowser -no-feature-splashscreen -no-feature-splitter
+    -no-feature-formlayout -no-feature-lcdnumber -no-feature-radiobutton
+    -no-feature-commandlinkbutton -no-feature-toolbox
+    -no-feature-mainwindow -no-feature-dockwidget -no-feature-mdiarea
+    -no-feature-progressbar -no-feature-dial -no-feature-scroller
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-syntaxhighlighter
+    -no-feature-rubberband -no-feature-keysequenceedit
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage
+    -no-feature-wizard)
 jpeg_options=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON)
 gtest_source=/usr/src/googletest
@@ -38,7 +73,9 @@ compiler_id="$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$compiler_id"; cat "$toolchain"; } | sha256sum | cut -c1-16
 }
-qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "$root/scripts/windows/qt-no-direct2d.patch")")"
+qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "$root/scripts/windows/qt-fewer-widgets.patch"
+    "$root/scripts/windows/qt-no-std-locale.patch")
+qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "${qt_patches[@]}")")"
 jpeg_key="$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 qt_prefix="$cache/qt-$qt_key"
 jpeg_prefix="$cache/libjpeg-turbo-$jpeg_key"
@@ -50,10 +87,12 @@ configure_cmake=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
 if ! prefix_ready "$qt_prefix"; then
     src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
-    if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' \
-            "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"; then
-        patch -d "$src" -p1 -s < "$root/scripts/windows/qt-no-direct2d.patch"
-    fi
+    # Each patch once: the source folder may have it already.
+    for qt_patch in "${qt_patches[@]}"; do
+        if ! patch -d "$src" -p1 -s -f -R --dry-run < "$qt_patch" >/dev/null 2>&1; then
+            patch -d "$src" -p1 -s < "$qt_patch"
+        fi
+    done
     build_qt "static Qt for Windows" "$qt_prefix" "$src" "${qt_options[@]}" -- \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 fi
