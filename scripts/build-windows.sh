@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program for 64-bit Windows on Debian 12: installs what it needs,
-# builds the static Qt, libjpeg-turbo and GoogleTest into the cache when they
+# builds the static Qt, zstd, libjpeg-turbo and GoogleTest into the cache when they
 # are missing (scripts/windows/build-deps.sh; about half an hour on two cores
 # the first time), then the program, its tests and its installer:
 #
@@ -20,8 +20,8 @@ source "$root/scripts/lib/stage.sh"
 
 stage "packages" bash "$root/scripts/install-deps.sh" windows
 deps="$(mktemp)"
-stage "static Qt, libjpeg-turbo, GoogleTest" bash "$root/scripts/windows/build-deps.sh" >"$deps"
-# qt_prefix=, jpeg_prefix=, gtest_prefix=
+stage "static Qt, zstd, libjpeg-turbo, GoogleTest" bash "$root/scripts/windows/build-deps.sh" >"$deps"
+# qt_prefix=, zstd_prefix=, jpeg_prefix=, gtest_prefix=
 source "$deps"
 rm -f "$deps"
 
@@ -39,7 +39,7 @@ windows_build() {
     "$qt_prefix/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_FIND_ROOT_PATH="$jpeg_prefix;$gtest_prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$zstd_prefix;$jpeg_prefix;$gtest_prefix" \
         -DZUMBELAT_BUILD_BENCHMARKS=OFF \
         -DZUMBELAT_LINUX_MODEL_TRACE="$build/linux-trace/src/trace/model-trace" >/dev/null
     cmake --build "$build" -j"$jobs"

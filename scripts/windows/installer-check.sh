@@ -66,7 +66,7 @@ fi
 "$wine" "${installers[0]}" /S
 check "the installer succeeds" [ $? -eq 0 ]
 for file in zumbelat.exe Uninstall.exe licenses/zumbelat-GPL-3.0-or-later.txt licenses/Qt/LGPL-3.0-only.txt \
-    licenses/Qt/3rdparty/freetype/LICENSE.txt licenses/libjpeg-turbo/LICENSE.txt \
+    licenses/Qt/3rdparty/freetype/LICENSE.txt licenses/zstd/LICENSE.txt licenses/libjpeg-turbo/LICENSE.txt \
     licenses/libjpeg-turbo/README.ijg.txt licenses/DejaVu-fonts/copyright.txt; do
     check "installed: $file" [ -s "$folder/$file" ]
 done
