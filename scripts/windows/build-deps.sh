@@ -89,8 +89,9 @@ qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "$root/scripts/windows/
     "$root/scripts/windows/qt-no-std-locale.patch" "$root/scripts/windows/qt-zstd-static.patch")
 zstd_key="$(key_of "$zstd_source_version" "${zstd_options[@]}")"
 zstd_prefix="$cache/zstd-$zstd_key"
-# Qt is keyed by the zstd it links too: another zstd builds another Qt.
-qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "${qt_patches[@]}")" "$zstd_prefix")"
+# Qt is keyed by the zstd it links too: another zstd builds another Qt. By
+# zstd's key, not its folder, so that a cache elsewhere has the same keys.
+qt_key="$(key_of "$qt_source_version" "${qt_options[@]}" "$(cat "${qt_patches[@]}")" "zstd-$zstd_key")"
 jpeg_key="$(key_of "$jpeg_source_version" "${jpeg_options[@]}")"
 qt_prefix="$cache/qt-$qt_key"
 jpeg_prefix="$cache/libjpeg-turbo-$jpeg_key"
