@@ -116,16 +116,16 @@ void TF_main::wireHandlers()
 
 bool TF_main::event(QEvent *event)
 {
-    // FormActivate runs once, when the window is first shown: the show comes
-    // before the first paint everywhere, while the activation may come after
-    // it (under a window manager) or never (offscreen, or with no window
-    // manager). Later activations (back from an error box, from another
-    // application, from the task bar) run nothing.
     // Where the stored places stand as they are, the form's font is taken
     // the moment the form is given it (text_scaling.h); a scaled layout
     // moves its controls first and takes the fonts after.
     if (layoutScale_.isIdentity() && isStoredFontChange(*event))
         applyStoredFormFont(*this, layoutScale_);
+    // FormActivate runs once, when the window is first shown: the show comes
+    // before the first paint everywhere, while the activation may come after
+    // it (under a window manager) or never (offscreen, or with no window
+    // manager). Later activations (back from an error box, from another
+    // application, from the task bar) run nothing.
     if (!activated_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated_ = true;
         FormActivate();
