@@ -6,6 +6,7 @@
 #
 #   prefix_ready PREFIX                   complete already, or unpacked from a seed archive
 #   fetch_source PACKAGE=VERSION FOLDER   Debian's source package, once; prints its folder
+#   apply_patches FOLDER PATCH...         each patch once (-p1), unless FOLDER has it already
 #   build_qt WHAT PREFIX SOURCE CONFIGURE-OPTION... -- CMAKE-OPTION...
 #   build_cmake_project WHAT PREFIX SOURCE CMAKE-OPTION...
 #                                         configured by "${configure_cmake[@]}"
@@ -24,6 +25,16 @@ fetch_source() { # package=version folder
         (cd "$cache/src" && apt-get source -qq "$1" >/dev/null)
     fi
     echo "$cache/src/$2"
+}
+
+apply_patches() { # folder patch...
+    local folder="$1" patch_file
+    shift
+    for patch_file in "$@"; do
+        if ! patch -d "$folder" -p1 -s -f -R --dry-run <"$patch_file" >/dev/null 2>&1; then
+            patch -d "$folder" -p1 -s <"$patch_file"
+        fi
+    done
 }
 
 # Runs one step of a build into the log, or reports the failure and exits.

@@ -21,23 +21,12 @@ jpeg_source_version="1:2.1.5-2"
 zstd_source_version="1.5.4+dfsg2-5"
 
 # The smallest Qt the program and its tests need: Core, Gui, Widgets and
-# Test, the windows and offscreen platforms (the latter needs FreeType),
-# compiled for size (-Os). The features after -optimize-size are those that
-# neither the program nor its tests reach: widgets and dialogs it never shows,
-# item views and most item models, the MIME database, Markdown, ODF and PDF,
-# movies and image formats it never reads, file watching, shared memory, time
-# zones, calendars other than the Gregorian, SHA-3 unrolled for speed (the
-# same hashes, smaller) and PCRE2's just-in-time compiler (the same matches,
-# interpreted). Kept, although the program's own code does not name them:
-# accessibility, the three styles and style sheets (Qt's -style and
-# -stylesheet arguments), the message box, the line edit's context menu,
-# clipboard, undo and drag and drop, tool tips, animations, gestures, and
-# spin boxes (the Windows Vista style's animations copy their options).
-# qt-fewer-widgets.patch lets Qt 6.4.2 compile that way; qt-no-std-locale.patch
-# keeps the C++ library's locales and streams out of the program. With zstd
-# (the static library built below) Qt reads the resources that rcc stored
-# zstd-compressed, the program's fonts; qt-zstd-static.patch lets Qt 6.4.2
-# link a zstd that has no shared library.
+# Test, the windows and offscreen platforms (the latter needs FreeType), with
+# the size trims the web page's Qt shares (scripts/lib/qt-size-trims.sh).
+# With zstd (the static library built below) Qt reads the resources that rcc
+# stored zstd-compressed, the program's fonts; qt-zstd-static.patch lets Qt
+# 6.4.2 link a zstd that has no shared library.
+source "$root/scripts/lib/qt-size-trims.sh"
 qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -zstd -no-libjpeg
@@ -45,28 +34,7 @@ qt_options=(-release -static -static-runtime -xplatform win32-g++ -qt-host-path 
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-vulkan
     -no-feature-tabletevent -no-feature-direct2d -no-feature-androiddeployqt
-    -optimize-size -no-gif -no-ico
-    -no-feature-mimetype -no-feature-filesystemwatcher -no-feature-timezone
-    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
-    -no-feature-sha3-fast -D PCRE2_DISABLE_JIT
-    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-proxymodel
-    -no-feature-stringlistmodel
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
-    -no-feature-pdf -no-feature-movie -no-feature-picture -no-feature-imageformat_ppm
-    -no-feature-imageformat_xbm -no-feature-systemtrayicon -no-feature-filesystemmodel
-    -no-feature-standarditemmodel -no-feature-undocommand
-    -no-feature-itemviews -no-feature-completer -no-feature-combobox -no-feature-fontcombobox
-    -no-feature-datetimeedit -no-feature-calendarwidget
-    -no-feature-textbrowser -no-feature-splashscreen -no-feature-splitter
-    -no-feature-formlayout -no-feature-lcdnumber -no-feature-radiobutton
-    -no-feature-commandlinkbutton -no-feature-toolbox
-    -no-feature-mainwindow -no-feature-dockwidget -no-feature-mdiarea
-    -no-feature-progressbar -no-feature-dial -no-feature-scroller
-    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-syntaxhighlighter
-    -no-feature-rubberband -no-feature-keysequenceedit
-    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
-    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage
-    -no-feature-wizard)
+    "${qt_size_trims[@]}")
 # Only the static library, no programs, no multithreaded compression, no
 # formats older than 0.8. Qt only decompresses; of the decoder's variants, one
 # Huffman decoder and one sequence decoder are kept (it reads every zstd frame
@@ -85,8 +53,9 @@ compiler_id="$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)"
 key_of() {
     { printf '%s\n' "$@"; echo "$compiler_id"; cat "$toolchain"; } | sha256sum | cut -c1-16
 }
-qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "$root/scripts/windows/qt-fewer-widgets.patch"
-    "$root/scripts/windows/qt-no-std-locale.patch" "$root/scripts/windows/qt-zstd-static.patch")
+# Qt is keyed by the patches' text, not their folder.
+qt_patches=("$root/scripts/windows/qt-no-direct2d.patch" "${qt_size_patches[@]}"
+    "$root/scripts/windows/qt-zstd-static.patch")
 zstd_key="$(key_of "$zstd_source_version" "${zstd_options[@]}")"
 zstd_prefix="$cache/zstd-$zstd_key"
 # Qt is keyed by the zstd it links too: another zstd builds another Qt. By
@@ -108,12 +77,7 @@ fi
 
 if ! prefix_ready "$qt_prefix"; then
     src="$(fetch_source "qt6-base=$qt_source_version" qt6-base-6.4.2+dfsg)"
-    # Each patch once: the source folder may have it already.
-    for qt_patch in "${qt_patches[@]}"; do
-        if ! patch -d "$src" -p1 -s -f -R --dry-run < "$qt_patch" >/dev/null 2>&1; then
-            patch -d "$src" -p1 -s < "$qt_patch"
-        fi
-    done
+    apply_patches "$src" "${qt_patches[@]}"
     build_qt "static Qt for Windows" "$qt_prefix" "$src" "${qt_options[@]}" -- \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$zstd_prefix"
 fi
