@@ -35,7 +35,8 @@ jpeg_source_version="1:2.1.5-2"
 # and floating-point images; of FreeType every driver but TrueType's
 # (qt-freetype-truetype-only.patch); of HarfBuzz what a TrueType face
 # without variations, colour or Apple tables never uses.
-# qt-wasm-fewer-features.patch lets Qt 6.4.2 compile that way.
+# qt-wasm-fewer-features.patch lets Qt 6.4.2 compile that way;
+# qt-wasm-oz.patch compiles for size with -Oz instead of -Os.
 # Accessibility stays: the page reports the window to screen readers.
 source "$root/scripts/lib/qt-size-trims.sh"
 web_trims=()
@@ -57,7 +58,7 @@ qt_options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr
     -D HB_NO_VAR -D HB_NO_STYLE -D HB_NO_BUFFER_SERIALIZE -D HB_NO_BUFFER_VERIFY
     -D HB_NO_BUFFER_MESSAGE)
 qt_patches=("${qt_size_patches[@]}" "$root/scripts/web/qt-wasm-fewer-features.patch"
-    "$root/scripts/web/qt-freetype-truetype-only.patch")
+    "$root/scripts/web/qt-freetype-truetype-only.patch" "$root/scripts/web/qt-wasm-oz.patch")
 
 # No SIMD: WebAssembly's is not libjpeg-turbo's. The sizes of size_t and
 # long are given: emscripten's CMake measures them by running a program,
