@@ -5,10 +5,12 @@
 # size, clicks and touches land when the page is scaled, the page shows this
 # machine's desktop window to the pixel after the same clicks, keys and drags,
 # the error box works, a phone's on-screen keyboard types, and the page works
-# offline after the first visit; and that a character the page's fonts lack
-# draws as their missing-glyph box (tests/web/missing-glyph-check.mjs). The
-# desktop window is built for this machine into <build>/linux and grabbed on a
-# virtual display (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
+# offline after the first visit; that the first visit shows the download's
+# progress and offers to retry a broken one (tests/web/progress-check.mjs);
+# and that a character the page's fonts lack draws as their missing-glyph box
+# (tests/web/missing-glyph-check.mjs). The desktop window is built for this
+# machine into <build>/linux and grabbed on a virtual display
+# (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
 # every file of the site, and its compressed copies, as they are
 # (tests/web/serve-check.sh). Screenshots go to <build>/screenshots.
 # usage: scripts/test-web.sh   (BUILD_DIR as for build-web.sh)
@@ -26,9 +28,9 @@ cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null
 bash "$root/tests/web/desktop-grabs.sh" "$build/screenshots/desktop" "$build/linux/src/app/zumbelat"
 
 source "$root/scripts/web/puppeteer-env.sh"
-failed=0
-for check in page-check missing-glyph-check; do
-    NODE_MODULES="$puppeteer_dir/node_modules" node "$root/tests/web/$check.mjs" \
-        "$build/site" "$build/screenshots" "$build/screenshots/desktop" || failed=1
-done
-exit "$failed"
+export NODE_MODULES="$puppeteer_dir/node_modules"
+status=0
+node "$root/tests/web/page-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+node "$root/tests/web/progress-check.mjs" "$build/site" "$build/screenshots" || status=1
+node "$root/tests/web/missing-glyph-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+exit $status

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "soft_decimal.h"
+#include "extended/soft_decimal.h"
 
 namespace model {
 

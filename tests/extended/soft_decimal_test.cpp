@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "extended_bits.h"
-#include "model/big_unsigned.h"
-#include "model/soft_decimal.h"
+#include "support/extended_bits.h"
+#include "extended/big_unsigned.h"
+#include "extended/soft_decimal.h"
 
 using model::DecimalRange;
 using model::SoftExtended;
