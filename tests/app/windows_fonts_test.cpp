@@ -139,16 +139,17 @@ void WindowsFontsTest::facesHaveEveryCharacterOfTheWindow()
     QVERIFY(texts.join(QString()).contains(Text));
     for (const char *style : {"Condensed", "Condensed Bold", "Book"}) {
         const QRawFont face(QStringLiteral(":/fonts/") + shippedFile(QLatin1String(style)), 13);
-        QString missing;
+        // Named by code point: the test's output may not be in UTF-8.
+        QStringList missing;
         for (const QString &text : texts) {
             for (const char32_t character : text.toUcs4()) {
+                const QString name = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
                 // Tabs and line breaks are laid out, never drawn.
-                const QString shown = QString::fromUcs4(&character, 1);
-                if (character >= 0x20 && !face.supportsCharacter(character) && !missing.contains(shown))
-                    missing += shown;
+                if (character >= 0x20 && !face.supportsCharacter(character) && !missing.contains(name))
+                    missing << name;
             }
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(style), missing)));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(style), missing.join(u' '))));
     }
 }
 
