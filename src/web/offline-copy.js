@@ -42,7 +42,8 @@ function offerNewVersion(registration) {
 }
 
 // The notice above the window; its button lets the waiting worker take over
-// and starts the page again from its copies.
+// and starts the page again from its copies. (If the pupil took the new
+// version in another tab meanwhile, it has taken over already.)
 function showUpdateNotice(registration) {
     const notice = document.getElementById('update-notice');
     if (!notice.hidden)
@@ -50,7 +51,12 @@ function showUpdateNotice(registration) {
     notice.hidden = false;
     window.dispatchEvent(new Event('resize')); // the window makes room for it
     notice.querySelector('button').addEventListener('click', () => {
+        const waiting = registration.waiting;
+        if (!waiting) {
+            location.reload();
+            return;
+        }
         navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-        registration.waiting.postMessage('activate');
+        waiting.postMessage('activate');
     });
 }

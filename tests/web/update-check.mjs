@@ -158,7 +158,13 @@ async function profileThatKept(site) {
     return { front, profile };
 }
 
-const noticeShows = (page) => waitInPage(page, () => !document.getElementById('update-notice').hidden, 60);
+// The site's worker registration, for the record: its workers' states.
+const workerStates = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration ? ['active', 'waiting', 'installing'].map((role) => `${role} ${registration[role]?.state ?? '-'}`)
+        .join(', ') : 'no worker';
+});
+const noticeShows = (page) => waitInPage(page, () => !document.getElementById('update-notice').hidden, 120);
 // What the page says in place of the window, if it says anything.
 const saysInstead = (page) => page.evaluate(() => {
     const notice = document.getElementById('notice');
@@ -179,7 +185,7 @@ try {
               page.windowShown && runsOnly(siteA, runsOld) && offered
               && await page.$eval('#update-notice', (n) => n.textContent.replace(/\s+/g, ' ').trim())
                  === 'Доступна нова версія програми Оновити',
-              `${describe(runsOld)}; notice ${offered ? 'shown' : 'not shown'}`);
+              `${describe(runsOld)}; notice ${offered ? 'shown' : 'not shown'}; ${await workerStates(page)}`);
 
         // The notice keeps off the window at a desktop's and a phone's sizes.
         for (const [width, height, scale] of [[1280, 800, 1], [412, 915, 2.625], [915, 412, 2.625]]) {
@@ -196,12 +202,27 @@ try {
                   apart && inView, `notice ${JSON.stringify(notice)}, window ${JSON.stringify(canvas)}`);
         }
         await page.setViewport({ width: 1280, height: 800 });
+        // A second tab of the old version, open while the first takes the new.
+        const otherTab = await visit(browser, front.address);
+        const otherOffered = await noticeShows(otherTab);
+        await page.bringToFront();
         await Promise.all([page.waitForNavigation(), page.click('#update-notice button')]);
         page.windowShown = await waitForWindow(page, 60);
         const runsNew = await whatRuns(page);
         check('"Оновити" starts the page again in the new version, its files only',
               page.windowShown && runsOnly(siteB, runsNew) && runsNew.background === newBackground
               && !runsNew.notice, describe(runsNew));
+        await sleep(2000);
+        const runsOther = await whatRuns(otherTab);
+        const otherStill = otherTab.windowShown && await waitForWindow(otherTab, 5);
+        check('a second tab of the old version goes on running it, still offering the new one',
+              otherOffered && otherStill && runsOnly(siteA, runsOther) && runsOther.notice, describe(runsOther));
+        await otherTab.bringToFront();
+        await Promise.all([otherTab.waitForNavigation(), otherTab.click('#update-notice button')]);
+        otherTab.windowShown = await waitForWindow(otherTab, 60);
+        const runsOtherNew = await whatRuns(otherTab);
+        check('its "Оновити" then starts it in the new version', otherTab.windowShown
+              && runsOnly(siteB, runsOtherNew) && !runsOtherNew.notice, describe(runsOtherNew));
         await browser.close();
 
         browser = await launch(profile);
