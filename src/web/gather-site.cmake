@@ -77,10 +77,21 @@ foreach(extension IN ITEMS js wasm)
     list(APPEND renamed "zumbelat.${extension}=${program}.${extension}")
 endforeach()
 
+# index.html carries the size of each of the program's files as it is,
+# which the progress bar counts the download against (load-progress.js): a
+# server that compresses them announces only the compressed size.
+set(program_files "")
+foreach(file IN ITEMS zumbelat.js zumbelat.wasm)
+    file(SIZE "${PROGRAM_DIR}/${file}" bytes)
+    list(APPEND program_files "${file}:${bytes}")
+endforeach()
+list(JOIN program_files " " program_files)
+file(READ "${PAGE_DIR}/index.html" page)
+string(CONFIGURE "${page}" page @ONLY)
+
 # index.html names the marked files: every mention of a file by its plain
 # name, as an attribute's value or a word in one, becomes its marked name, and
 # the program's name handed to the page's script, 'zumbelat', the pair's.
-file(READ "${PAGE_DIR}/index.html" page)
 foreach(pair IN LISTS renamed)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 plain)

@@ -93,12 +93,13 @@ function keyboardFieldOnTouchLinux() {
 // PROGRAM: the name of the program's pair of files, zumbelat.<mark>, which
 // index.html hands over as the site's gathering wrote it.
 function startProgram(program) {
+    const messages = document.getElementById('messages');
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
     const canvas = document.getElementById('screen');
     const say = (text) => {
         stage.hidden = true;
-        notice.hidden = false;
+        messages.hidden = false;
         notice.textContent = text;
     };
 
@@ -109,6 +110,8 @@ function startProgram(program) {
     typeOneCharacterAtATime();
     window.addEventListener('resize', () => fitStage(stage));
 
+    // A download that failed says why and offers to try again, in place.
+    countProgramDownload();
     // Qt's loader can lose its report of a file that did not come: when the
     // other file answers at about the same moment, it reports loading again,
     // after the error or instead of it. The error is what the page goes on
@@ -116,17 +119,33 @@ function startProgram(program) {
     // leaves to the page (once the program runs, an abort is its end).
     let failed = false;
     const fail = (text) => {
+        if (failed)
+            return;
         failed = true;
-        say(`Програма не запустилася: ${text}`);
+        downloadFailure().then((failure) => {
+            if (failure) {
+                say(failure);
+                offerRetry(() => {
+                    failed = false;
+                    loader.loadEmscriptenModule(program);
+                });
+            } else {
+                hideLoadProgress();
+                say(`Програма не запустилася: ${text}`);
+            }
+        });
     };
-    const end = () => say('Програма завершила роботу.');
+    const end = () => {
+        hideLoadProgress();
+        say('Програма завершила роботу.');
+    };
     const loader = QtLoader({
         canvasElements: [canvas],
         showLoader: () => failed || say('Завантаження програми…'),
         showError: fail,
         showExit: end,
         showCanvas: () => {
-            notice.hidden = true;
+            messages.hidden = true;
             stage.hidden = false;
             fitStage(stage);
             canvas.focus();
