@@ -8,8 +8,11 @@
 # offline after the first visit; that the first visit shows the download's
 # progress and offers to retry a broken one (tests/web/progress-check.mjs);
 # that a character the page's fonts lack draws as their missing-glyph box
-# (tests/web/missing-glyph-check.mjs); and that the status bar shows the hint
-# under the mouse as the desktop's does (tests/web/hint-check.mjs). The
+# (tests/web/missing-glyph-check.mjs); that the status bar shows the hint
+# under the mouse as the desktop's does (tests/web/hint-check.mjs); and that
+# the site updates whole, with two versions of it at one address, and that
+# neither a server mixing old files with new nor a download cut off halfway
+# leaves a mixed or half-kept program (tests/web/update-check.mjs). The
 # desktop window is built for this machine into <build>/linux and grabbed on
 # a virtual display (tests/web/desktop-grabs.sh, desktop-hover-grabs.sh).
 # First scripts/serve-web.sh is checked to send
@@ -37,4 +40,5 @@ node "$root/tests/web/page-check.mjs" "$build/site" "$build/screenshots" "$build
 node "$root/tests/web/progress-check.mjs" "$build/site" "$build/screenshots" || status=1
 node "$root/tests/web/missing-glyph-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
 node "$root/tests/web/hint-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop-hover" || status=1
-exit $status
+node "$root/tests/web/update-check.mjs" "$build" "$build/screenshots" || status=1
+exit "$status"
