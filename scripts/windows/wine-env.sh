@@ -5,6 +5,8 @@
 #
 #   prepare_wine_prefix     creates the prefix once (about 15 s); later calls
 #                           return at once, and parallel callers wait for it
+#
+# Programs run as "${wine_command[@]}" PROGRAM [ARGUMENTS...].
 
 : "${WINEPREFIX:?set WINEPREFIX before sourcing wine-env.sh}"
 export WINEPREFIX
@@ -17,7 +19,14 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEQT_FORCE_STDERR_LOGGING=1
 
 # Only 64-bit Wine is installed; /usr/bin/wine asks for the 32-bit one.
-wine=/usr/lib/wine/wine64
+# Debian's Wine has no preloader, so its loader (a program at the fixed address
+# 0x7d000000) gets its heap wherever the kernel's randomisation puts it, in the
+# gigabyte above. About one start in 8,000 that heap covers 0x7ffe0000, the
+# page Windows' shared system data must have: the program then ends at once
+# with status 1, saying why only when WINEDEBUG lets errors through ("failed
+# to map the shared user data"). Without address randomisation the heap
+# always starts right after the loader.
+wine_command=(setarch x86_64 --addr-no-randomize /usr/lib/wine/wine64)
 wineserver=/usr/lib/wine/wineserver
 
 prepare_wine_prefix() {
@@ -27,13 +36,13 @@ prepare_wine_prefix() {
         flock 9
         [ -f "$WINEPREFIX/.prepared" ] && exit 0
         rm -rf "$WINEPREFIX"
-        "$wine" wineboot --init >/dev/null 2>&1
+        "${wine_command[@]}" wineboot --init >/dev/null 2>&1
         # A Windows computer has its interface fonts; Wine has none of them
         # and would fall back to a serif. Dialogs and system fonts are drawn
         # in DejaVu Sans instead, as on the Linux desktop.
         local family
         for family in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI"; do
-            "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
+            "${wine_command[@]}" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
                 /d "DejaVu Sans" /f >/dev/null 2>&1
         done
         "$wineserver" -w
