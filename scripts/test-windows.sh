@@ -14,10 +14,15 @@ start_xvfb
 export WINEPREFIX="$build/wine"
 source "$root/scripts/windows/wine-env.sh"
 # Wine's own processes in this prefix end before the display does.
-xvfb_on_exit "$wineserver -k"
+xvfb_on_exit stop_wine_session
 
 start=$SECONDS
 prepare_wine_prefix
 echo "== Wine prefix: $((SECONDS - start)) s" >&2
+# All the tests' programs run in one Wine session; the server and Wine's
+# services write to build-windows/wine-session.log.
+session_log="$build/wine-session.log"
+: >"$session_log"
+start_wine_session "$session_log"
 
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
