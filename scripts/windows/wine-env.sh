@@ -70,7 +70,11 @@ start_wine_session() {
     local log="$1" _
     # A server an earlier run left behind (one that was killed) ends first.
     "$wineserver" -k 2>/dev/null || true
-    "$wineserver" --foreground --persistent >>"$log" 2>&1 &
+    # In a session of its own, as a server that starts itself would be: an
+    # interrupt of the run reaches the caller, which then stops the server
+    # with everything in it, and not the server alone (its programs would
+    # stay without it).
+    setsid "$wineserver" --foreground --persistent >>"$log" 2>&1 &
     wine_session_pid=$!
     # Programs find the server once it holds the prefix's lock.
     for _ in $(seq 100); do
