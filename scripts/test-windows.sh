@@ -4,7 +4,7 @@
 # (scripts/build-windows.sh), then runs the tests under Wine on a virtual
 # display: the model's and the decoder's tests, model-trace against the Linux
 # build, the window's tests, and the installer. Ends with CTest's summary.
-# Arguments go to CTest: scripts/test-windows.sh -R '^model\.' --repeat until-fail:20
+# Arguments go to CTest: scripts/test-windows.sh -R '^(model|extended)\.' --repeat until-fail:20
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-windows}"
