@@ -14,7 +14,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-windows}"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 source "$root/scripts/lib/stage.sh"
 

@@ -25,12 +25,12 @@
 #include <tuple>
 #include <vector>
 
-#include "extended_bits.h"
-#include "model/big_unsigned.h"
+#include "support/extended_bits.h"
+#include "extended/big_unsigned.h"
 #include "model/num_text.h"
-#include "model/soft_decimal.h"
-#include "model/soft_sine.h"
-#include "model/x87_hardware.h"
+#include "extended/soft_decimal.h"
+#include "extended/soft_sine.h"
+#include "extended/x87_hardware.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints src/model/x87_sine_table.cpp: the x87's sine of every argument the
+// Prints src/extended/x87_sine_table.cpp: the x87's sine of every argument the
 // window can produce, taken from this processor's own fsin. Run on x86:
-//   build/bench/extended_diff/print_sine_table > src/model/x87_sine_table.cpp
+//   build/bench/extended_diff/print_sine_table > src/extended/x87_sine_table.cpp
 // The table was recorded once and is the program's from then on: x87s of
 // other makers round a few of these sines one unit apart, so a table printed
 // on another processor may differ from it.
@@ -13,7 +13,7 @@
 
 #include "model/num_text.h"
 #include "model/throw_page.h"
-#include "model/x87_hardware.h"
+#include "extended/x87_hardware.h"
 
 namespace {
 

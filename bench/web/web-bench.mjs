@@ -12,7 +12,7 @@
 //                           bytes that came over the wire
 //   wire-gzip BYTES         the same first visit from a browser that accepts
 //                           gzip only
-//   part NAME BYTES         the sections of zumbelat.wasm: code, data, the rest
+//   part NAME BYTES         the sections of the program's .wasm: code, data, the rest
 //   redraw MS               per step of the throw page's angle track bar with
 //                           the live check box ticked, the CPU 4 times slower:
 //                           ms from the key press to the end of the frame that
@@ -241,7 +241,7 @@ async function liveRedraw(address) {
     });
 }
 
-// The sizes of zumbelat.wasm's sections as they are: the code (functions),
+// The sizes of a .wasm's sections as they are: the code (functions),
 // the data (constants, tables, the resources compiled in) and all the rest.
 function wasmParts(file) {
     const bytes = fs.readFileSync(file);
@@ -267,9 +267,11 @@ function wasmParts(file) {
 let failed = false;
 const site = path.resolve(siteDir);
 try {
-    for (const [name, bytes] of Object.entries(wasmParts(path.join(site, 'zumbelat.wasm'))))
+    const files = await firstVisitFiles(site);
+    for (const file of files) console.log(`fetched ${file}`);
+    const program = files.find((file) => file.endsWith('.wasm'));
+    for (const [name, bytes] of Object.entries(wasmParts(path.join(site, program))))
         console.log(`part ${name} ${bytes}`);
-    for (const file of await firstVisitFiles(site)) console.log(`fetched ${file}`);
     const server = await serveLikeServeWeb(site);
     try {
         for (const name of Object.keys(profiles))

@@ -43,7 +43,7 @@ mkdir -p "$shots"
 uninstall_entry() {
     local file="$WINEPREFIX/drive_c/uninstall-entry.reg"
     rm -f "$file"
-    "$wine" reg export "$key" 'C:\uninstall-entry.reg' >/dev/null 2>&1 || return 0
+    "${wine_command[@]}" reg export "$key" 'C:\uninstall-entry.reg' >/dev/null 2>&1 || return 0
     iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
     rm -f "$file"
 }
@@ -59,11 +59,11 @@ wait_until_gone() { # path, seconds
 
 # Left over from an earlier run that stopped half-way.
 if [ -e "$folder/Uninstall.exe" ]; then
-    "$wine" 'C:\Program Files\ZUMBELAT\Uninstall.exe' /S
+    "${wine_command[@]}" 'C:\Program Files\ZUMBELAT\Uninstall.exe' /S
     wait_until_gone "$folder" 30
 fi
 
-"$wine" "${installers[0]}" /S
+"${wine_command[@]}" "${installers[0]}" /S
 check "the installer succeeds" [ $? -eq 0 ]
 for file in zumbelat.exe Uninstall.exe licenses/zumbelat-GPL-3.0-or-later.txt licenses/Qt/LGPL-3.0-only.txt \
     licenses/Qt/3rdparty/freetype/LICENSE.txt licenses/zstd/LICENSE.txt licenses/libjpeg-turbo/LICENSE.txt \
@@ -78,7 +78,7 @@ check "the uninstaller's entry runs the uninstaller" \
 
 # Started as a user starts it: through the shortcut. C.UTF-8 lets Wine read
 # the Cyrillic file name.
-LC_ALL=C.UTF-8 "$wine" start /unix "$shortcut"
+LC_ALL=C.UTF-8 "${wine_command[@]}" start /unix "$shortcut"
 window="$(wait_for_window "$caption" 30)"
 check "the installed program shows its window" [ -n "$window" ]
 if [ -n "$window" ]; then
@@ -108,7 +108,7 @@ if [ -n "$window" ]; then
     echo "screenshots: $shots"
 
     # Closed as by its close box: Windows' WM_CLOSE.
-    "$wine" taskkill /IM zumbelat.exe >/dev/null 2>&1
+    "${wine_command[@]}" taskkill /IM zumbelat.exe >/dev/null 2>&1
     closed=no
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$caption" >/dev/null 2>&1 || { closed=yes; break; }
@@ -117,7 +117,7 @@ if [ -n "$window" ]; then
     check "the program closes when asked" [ "$closed" = yes ]
 fi
 
-"$wine" 'C:\Program Files\ZUMBELAT\Uninstall.exe' /S
+"${wine_command[@]}" 'C:\Program Files\ZUMBELAT\Uninstall.exe' /S
 check "the uninstaller removes the program's folder" wait_until_gone "$folder" 30
 check "the uninstaller removes the shortcut" [ ! -e "$shortcut" ]
 check "the uninstaller removes its entry" [ -z "$(uninstall_entry)" ]

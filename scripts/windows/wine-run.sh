@@ -17,4 +17,4 @@ for name in $(compgen -e); do
         export "WINE$name=${!name}"
     fi
 done
-exec "$wine" "$@"
+exec "${wine_command[@]}" "$@"

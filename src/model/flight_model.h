@@ -4,11 +4,15 @@
 // per timer tick.
 
 #include "drop_page_view.h"
-#include "extended.h"
+#include "extended/extended.h"
 #include "flight_state.h"
 #include "num_text.h"
 
 namespace model {
+
+// 1.4: how many rows each point of the flight's tail pass lies below the
+// last, given by its bits (extended.h), the extended value nearest to 1.4.
+inline constexpr Extended TailRowStep = extendedFromBits(0x3FFF, 0xB333333333333333);
 
 // -(x * x), taking and returning a double.
 double NegSquare(double x);

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "convert_error.h"
+#include "extended/extended.h"
 
 namespace model {
 

@@ -9,6 +9,10 @@
 
 namespace model {
 
+// 0.01: the throw's abscissa step, given by its bits (extended.h), the
+// extended value nearest to 0.01.
+inline constexpr Extended ThrowStep = extendedFromBits(0x3FF8, 0xA3D70A3D70A3D70A);
+
 // The curve's size, in abscissa units and pixels.
 struct ThrowFigures {
     double ThrowRange = 0;

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "model/soft_extended.h"
+#include "extended/soft_extended.h"
 
 #if defined(__x86_64__) || defined(__i386__)
-#include "model/x87_hardware.h"
+#include "extended/x87_hardware.h"
 #define ZUMBELAT_TEST_HAS_X87 1
 #else
 #define ZUMBELAT_TEST_HAS_X87 0

@@ -1,49 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recorded x87 sines: that they cover every argument the throw page can
-// produce, that they are the x87's own, and how close the computed sine
-// comes to them.
+// The recorded x87 sines: that they are the x87's own, and how close the
+// computed sine comes to them. (That they cover every argument the throw
+// page produces is the model's test.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
-#include <utility>
 
-#include "extended_bits.h"
-#include "model/extended.h"
-#include "model/num_text.h"
-#include "model/soft_sine.h"
-#include "model/throw_page.h"
-#include "model/x87_sine_table.h"
+#include "support/extended_bits.h"
+#include "extended/extended.h"
+#include "extended/soft_sine.h"
+#include "extended/x87_sine_table.h"
 
 using model::SoftExtended;
 
 namespace {
-
-using Key = std::pair<std::uint16_t, std::uint64_t>;
-
-Key keyOf(SoftExtended value)
-{
-    return {value.signExponent(), value.significand()};
-}
-
-// PlotThrow takes the sine of twice the angle and of the angle, for the
-// whole numbers of degrees the angle field allows.
-TEST(RecordedSines, CoverEveryArgumentOfTheThrowPage)
-{
-    const model::NumText num(',');
-    std::set<Key> arguments;
-    for (int angle = model::MinAngle; angle <= model::MaxAngle; ++angle) {
-        const std::string text = std::to_string(angle);
-        arguments.insert(keyOf(model::asSoft(model::degreesToRadians(num.parseFloat(text) * 2.0f))));
-        arguments.insert(keyOf(model::asSoft(model::degreesToRadians(model::NumText::parseInt(text)))));
-    }
-    std::set<Key> recorded;
-    for (const model::RecordedSine &r : model::recordedSines())
-        recorded.insert(keyOf(r.argument()));
-    EXPECT_EQ(recorded, arguments);
-    EXPECT_EQ(recorded.size(), model::recordedSines().size()) << "an argument recorded twice";
-}
 
 TEST(RecordedSines, AreWhatTheSoftwareSineGives)
 {
@@ -51,7 +22,7 @@ TEST(RecordedSines, AreWhatTheSoftwareSineGives)
         EXPECT_EQ(model::bitsText(model::softSine(r.argument())), model::bitsText(r.sine()));
 }
 
-// The model takes the recorded sines on every processor, whatever its own
+// The formulas take the recorded sines on every processor, whatever its own
 // x87 (if any) would give.
 TEST(RecordedSines, AreTheSinesTheModelTakes)
 {

@@ -80,16 +80,12 @@ constexpr Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t si
 
 #endif
 
-// The extended constants of the formulas, given by their bits (sign and
-// exponent, then the significand with its integer bit) so that no compiler's
-// reading of a decimal literal enters. The decimal ones are the extended
-// values nearest to them.
+// The extended constants, given by their bits (sign and exponent, then the
+// significand with its integer bit) so that no compiler's reading of a
+// decimal literal enters; the formulas' own constants are given the same way
+// beside them in the model. A decimal one is the extended value nearest to it.
 inline constexpr Extended Pi = extendedFromBits(0x4000, 0xC90FDAA22168C235); // as the x87's fldpi loads it
 inline constexpr Extended TwoPower63 = extendedFromBits(0x403E, 0x8000000000000000);
-// 0.01: the throw's abscissa step.
-inline constexpr Extended ThrowStep = extendedFromBits(0x3FF8, 0xA3D70A3D70A3D70A);
-// 1.4: how many rows each point of the flight's tail pass lies below the last.
-inline constexpr Extended TailRowStep = extendedFromBits(0x3FFF, 0xB333333333333333);
 
 // Narrows an extended result to the double it is kept in; a value beyond the
 // double range is an overflow, as the x87 store would report it.

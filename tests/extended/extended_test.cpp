@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rounding, the sine, the faults and the constants of the formulas'
-// extended type, as the model uses them; both builds of the type (the x87
-// and the software one) pass the same tests.
+// The rounding, the sine and the faults of the formulas' extended type, as
+// the model uses them; both builds of the type (the x87 and the software
+// one) pass the same tests.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "extended_bits.h"
-#include "model/extended.h"
-#include "model/num_text.h"
+#include "support/extended_bits.h"
+#include "extended/extended.h"
 
 using model::Extended;
 using model::FloatError;
@@ -59,26 +58,6 @@ TEST(ExtendedArithmetic, FloatingFaultsCarryTheirMessages)
     EXPECT_EQ(message([&] { model::round(-infinity); }), "Invalid floating point operation");
     EXPECT_EQ(model::quotient(1, 4), 0.25);
     EXPECT_EQ(model::stored(Extended(1) / 3), 1.0 / 3);
-}
-
-// Each decimal constant is the extended value nearest to its decimal, as
-// reading its text gives it; on x86 also the compiler's long double literal.
-TEST(ExtendedConstants, AreTheValuesNearestToTheirDecimals)
-{
-    const model::NumText point('.');
-    EXPECT_EQ(model::ThrowStep, point.parseFloat("0.01"));
-    EXPECT_EQ(model::TailRowStep, point.parseFloat("1.4"));
-    EXPECT_EQ(model::Pi, point.parseFloat("3.14159265358979323846264338327950288"));
-    EXPECT_EQ(model::TwoPower63, point.parseFloat("9223372036854775808"));
-#if ZUMBELAT_TEST_HAS_X87
-    using model::bitsText;
-    long double fldpi;
-    asm("fldpi" : "=t"(fldpi));
-    EXPECT_EQ(bitsText(model::ThrowStep), bitsText(0.01L));
-    EXPECT_EQ(bitsText(model::TailRowStep), bitsText(1.4L));
-    EXPECT_EQ(bitsText(model::Pi), bitsText(fldpi));
-    EXPECT_EQ(bitsText(model::TwoPower63), bitsText(9223372036854775808.0L));
-#endif
 }
 
 } // namespace

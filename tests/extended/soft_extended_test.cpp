@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "extended_bits.h"
-#include "model/soft_extended.h"
+#include "support/extended_bits.h"
+#include "extended/soft_extended.h"
 
 using model::SoftExtended;
 
