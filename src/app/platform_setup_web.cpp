@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser. A page has no fonts that Qt can read, so the faces the window
 // is drawn in travel inside the program (shipped_fonts.h); Qt draws them with
-// FreeType there as on Linux.
+// FreeType there as on Linux. A screen reader reaches the window through
+// the page's mirror of its accessible tree (web_bridge.h).
 
 #include "app/platform_setup.h"
 
 #include <QApplication>
 #include <QFont>
 
+#include "app/accessibility/web_bridge.h"
 #include "app/shipped_fonts.h"
 
 namespace {
@@ -39,4 +41,5 @@ void setUpPlatform()
 {
     registerShippedFonts();
     fontAsTheLinuxDesktop();
+    startWebAccessibilityBridge();
 }

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility/web_bridge.h"
+
+#include <string>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "app/accessibility/accessible_tree.h"
+#include "app/controls/status_bar.h"
+
+namespace {
+
+QJsonValue jsonOf(const QVariant &number)
+{
+    return number.isValid() ? QJsonValue(number.toDouble()) : QJsonValue();
+}
+
+QJsonObject jsonOf(const AccessibleNode &node)
+{
+    return {
+        {"id", node.id},
+        {"parent", node.parentId},
+        {"role", roleName(node.role)},
+        {"name", node.name},
+        {"description", node.description},
+        {"value", node.value},
+        {"min", jsonOf(node.minimum)},
+        {"max", jsonOf(node.maximum)},
+        {"now", jsonOf(node.current)},
+        {"focusable", node.focusable},
+        {"disabled", node.disabled},
+        {"checked", node.checked},
+        {"selected", node.selected},
+    };
+}
+
+// The program's one window: the visible top-level window that is no box.
+QWidget *mainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::Window && !widget->parentWidget())
+            return widget;
+    }
+    return nullptr;
+}
+
+class WebBridge : public QObject {
+public:
+    explicit WebBridge(emscripten::val mirror) : mirror_(std::move(mirror)) {}
+
+    // Something changed: the tree is read again when the event loop is free.
+    void schedule()
+    {
+        if (scheduled_)
+            return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &WebBridge::send, Qt::QueuedConnection);
+    }
+
+    // A message for the reader, said once with the next update.
+    void announce(const QString &message)
+    {
+        announcement_ = message;
+        schedule();
+    }
+
+    void act(const QString &id, const QString &action, const QString &text)
+    {
+        QWidget *main = mainWindow();
+        QAccessibleInterface *face = main ? accessibleById(*main, id) : nullptr;
+        if (!face)
+            return;
+        if (action == QLatin1String("press")) {
+            // As a click would: a button, a tab, the check box.
+            if (QAccessibleActionInterface *actions = face->actionInterface();
+                actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                actions->doAction(QAccessibleActionInterface::pressAction());
+        } else if (action == QLatin1String("focus")) {
+            focus(*face);
+        } else if (action == QLatin1String("type")) {
+            // As the keyboard types: each character into the control with the focus.
+            if (QWidget *widget = focus(*face)) {
+                for (const QChar character : text)
+                    sendKey(*widget, Qt::Key_unknown, QString(character));
+            }
+        } else if (action == QLatin1String("erase")) {
+            if (QWidget *widget = focus(*face))
+                sendKey(*widget, text == QLatin1String("forward") ? Qt::Key_Delete : Qt::Key_Backspace, {});
+        }
+    }
+
+private:
+    // The control an object stands for, given the focus if it takes it (a
+    // tab stands for its tab bar).
+    static QWidget *focus(QAccessibleInterface &face)
+    {
+        QAccessibleInterface *owner = face.object() ? &face : face.parent();
+        auto *widget = owner ? qobject_cast<QWidget *>(owner->object()) : nullptr;
+        if (!widget || widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
+            return nullptr;
+        if (!widget->hasFocus())
+            widget->setFocus(Qt::OtherFocusReason);
+        return widget;
+    }
+
+    static void sendKey(QWidget &widget, Qt::Key key, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&widget, &release);
+    }
+
+    void send()
+    {
+        scheduled_ = false;
+        QWidget *main = mainWindow();
+        if (!main)
+            return;
+        // The hint in the status bar changes without an accessibility event.
+        for (StatusBar *bar : main->findChildren<StatusBar *>())
+            connect(bar, &StatusBar::hintChanged, this, &WebBridge::schedule, Qt::UniqueConnection);
+
+        QJsonArray nodes;
+        for (const AccessibleNode &node : accessibleTree(*main))
+            nodes.append(jsonOf(node));
+        QJsonObject update{{"nodes", nodes}, {"focus", focusedAccessibleId(*main)}};
+        if (!announcement_.isEmpty())
+            update.insert("announce", announcement_);
+        announcement_.clear();
+        mirror_.call<void>("update", QJsonDocument(update).toJson(QJsonDocument::Compact).toStdString());
+    }
+
+    emscripten::val mirror_;
+    QString announcement_;
+    bool scheduled_ = false;
+};
+
+QPointer<WebBridge> bridge;
+QAccessible::UpdateHandler earlierHandler = nullptr;
+
+void onAccessibilityEvent(QAccessibleEvent *event)
+{
+    if (bridge) {
+        // The announcer's message (announcer.h) is said, not shown.
+        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
+            bridge->announce(event->accessibleInterface()->text(QAccessible::Name));
+        else
+            bridge->schedule();
+    }
+    if (earlierHandler)
+        earlierHandler(event);
+    else if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->notifyAccessibilityUpdate(event);
+}
+
+// What the mirror asks for: ACTION ("press", "focus", "type", "erase") on
+// the object ID, with TEXT for typing.
+void actOnAccessible(const std::string &id, const std::string &action, const std::string &text)
+{
+    if (bridge)
+        bridge->act(QString::fromStdString(id), QString::fromStdString(action), QString::fromStdString(text));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zumbelat_accessibility)
+{
+    emscripten::function("zumbelatAccessibilityAction", &actOnAccessible);
+}
+
+void startWebAccessibilityBridge()
+{
+    const emscripten::val mirror = emscripten::val::global("accessibilityMirror");
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (bridge || mirror.isUndefined() || !platform)
+        return;
+    bridge = new WebBridge(mirror);
+    bridge->setParent(qApp);
+    // Qt's public switch only tells its observers; the platform's turns
+    // the events on.
+    platform->setActive(true);
+    earlierHandler = QAccessible::installUpdateHandler(onAccessibilityEvent);
+    mirror.call<void>("connect", emscripten::val::module_property("zumbelatAccessibilityAction"));
+    bridge->schedule();
+}
