@@ -5,8 +5,10 @@
 # size, clicks and touches land when the page is scaled, the page shows this
 # machine's desktop window to the pixel after the same clicks, keys and drags,
 # the error box works, a phone's on-screen keyboard types, and the page works
-# offline after the first visit. The desktop window is built for this machine
-# into <build>/linux and grabbed on a virtual display
+# offline after the first visit; and what a screen reader finds in the page
+# (tests/web/accessibility-check.mjs; what the tree says after each step in
+# <build>/screenshots/accessibility-transcript.txt). The desktop window is
+# built for this machine into <build>/linux and grabbed on a virtual display
 # (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
 # every file of the site, and its compressed copies, as they are
 # (tests/web/serve-check.sh). Screenshots go to <build>/screenshots.
@@ -25,5 +27,9 @@ cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null
 bash "$root/tests/web/desktop-grabs.sh" "$build/screenshots/desktop" "$build/linux/src/app/zumbelat"
 
 source "$root/scripts/web/puppeteer-env.sh"
-NODE_MODULES="$puppeteer_dir/node_modules" exec node "$root/tests/web/page-check.mjs" \
-    "$build/site" "$build/screenshots" "$build/screenshots/desktop"
+status=0
+NODE_MODULES="$puppeteer_dir/node_modules" node "$root/tests/web/page-check.mjs" \
+    "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+NODE_MODULES="$puppeteer_dir/node_modules" AXE_DIR="$axe_dir" node "$root/tests/web/accessibility-check.mjs" \
+    "$build/site" "$build/screenshots/accessibility-transcript.txt" || status=1
+exit $status

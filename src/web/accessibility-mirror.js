@@ -146,11 +146,15 @@ var accessibilityMirror = (function () {
     }
 
     // The page's focus on the element of the window's focused control, where
-    // the page's focus is the window's (on the canvas or in the mirror).
+    // the page's focus is the window's: on the canvas or in the mirror, or
+    // lost with an element that went (a closed box, a page sent behind). Not
+    // where something else of the page has it (the field through which Qt
+    // hears a phone's on-screen keyboard).
     function followFocus(id) {
         const element = elements.get(id);
         const active = document.activeElement;
-        if (!element || element === active || !(active === canvas || canvas.contains(active)))
+        const ours = !active || active === document.body || active === canvas || canvas.contains(active);
+        if (!element || element === active || !ours)
             return;
         following = true;
         element.focus({ preventScroll: true });

@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,10 +83,16 @@ public:
         if (!face)
             return;
         if (action == QLatin1String("press")) {
-            // As a click would: a button, a tab, the check box.
-            if (QAccessibleActionInterface *actions = face->actionInterface();
-                actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            // As a click would: a button or the check box pressed and let go
+            // (Qt's own action only toggles a check box, which does not
+            // count as a click), a tab by its action.
+            if (auto *button = qobject_cast<QAbstractButton *>(face->object())) {
+                if (button->isEnabled())
+                    button->animateClick();
+            } else if (QAccessibleActionInterface *actions = face->actionInterface();
+                       actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
                 actions->doAction(QAccessibleActionInterface::pressAction());
+            }
         } else if (action == QLatin1String("focus")) {
             focus(*face);
         } else if (action == QLatin1String("type")) {
