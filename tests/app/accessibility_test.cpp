@@ -21,6 +21,7 @@
 #include "app/accessibility/announcer.h"
 #include "app/controls/page_control.h"
 #include "app/controls/readout_label.h"
+#include "app/controls/status_bar.h"
 #include "app/window/error_reporter.h"
 #include "app/window/f_main.h"
 #include "model/drop_page.h"
@@ -508,11 +509,14 @@ void AccessibilityTest::hintsAreDescriptionsAndTheStatusBarReadsTheHint()
         if (!widget->statusTip().isEmpty())
             QCOMPARE(widget->accessibleDescription(), widget->statusTip());
     }
-    // The status bar reads as the hint it shows.
-    auto *bar = control<QWidget>(*window_, "StatusBar1");
+    // The status bar reads as the hint it shows, and says when it changes
+    // (Qt sends no event of it; the page's mirror listens for this).
+    auto *bar = control<StatusBar>(*window_, "StatusBar1");
+    const QSignalSpy hintChanges(bar, &StatusBar::hintChanged);
     QTest::mouseMove(control<QWidget>(*window_, "Image2"), QPoint(100, 100));
     letEventLoopGoIdle();
     QCOMPARE(accessibleText(*bar, QAccessible::Name), QStringLiteral("Область польоту літака"));
+    QCOMPARE(hintChanges.count(), 1);
 }
 
 void AccessibilityTest::pagesChangeFromTheKeyboard_data()

@@ -77,6 +77,12 @@ function windowObjects(tree, inBox) {
     return found;
 }
 const said = (object) => (object ? `${object.role} "${object.name}"${object.value ? ` = ${object.value}` : ''}` : '(none)');
+// With the states a reader says beside the name.
+function saidWithStates(object) {
+    const states = ['disabled', 'checked', 'selected']
+        .filter((name) => object.node && [true, 'true'].includes(property(object.node, name)));
+    return `${said(object)}${states.length ? ` (${states.join(', ')})` : ''}`;
+}
 const focusedIn = (tree) => {
     const node = [...tree.byId.values()].find((n) => property(n, 'focused') && n.role?.value !== 'RootWebArea');
     return node ? objectOf(tree, node) ?? { role: node.role?.value, name: node.name?.value ?? '', value: '' } : null;
@@ -88,7 +94,7 @@ let lastSaid = new Map();
 function record(step, tree) {
     // Each object by its element, which stays while the object does.
     const now = new Map([...windowObjects(tree, false), ...windowObjects(tree, true)]
-        .map((object) => [object.node.backendDOMNodeId, said(object)]));
+        .map((object) => [object.node.backendDOMNodeId, saidWithStates(object)]));
     const lines = [`## ${step}`, `focus: ${said(focusedIn(tree))}`];
     for (const [key, text] of now) if (lastSaid.get(key) !== text) lines.push(`  ${text}`);
     for (const [key, text] of lastSaid) if (!now.has(key)) lines.push(`  gone: ${text}`);
