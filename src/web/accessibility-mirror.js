@@ -90,7 +90,6 @@ var accessibilityMirror = (function () {
             setAttribute(element, 'aria-valuemin', node.min);
             setAttribute(element, 'aria-valuemax', node.max);
             setAttribute(element, 'aria-valuetext', node.value);
-            if (role === 'slider') setAttribute(element, 'aria-orientation', 'vertical');
         }
         if (role === 'checkbox') setAttribute(element, 'aria-checked', node.checked ? 'true' : 'false');
         if (role === 'tab') setAttribute(element, 'aria-selected', node.selected ? 'true' : 'false');

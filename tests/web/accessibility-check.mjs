@@ -13,6 +13,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve, chromium, sleep, waitForWindow } from './page-helpers.mjs';
+import { at } from './window-points.mjs';
 
 const [siteDir, transcriptPath] = process.argv.slice(2);
 const axeScript = path.join(process.env.AXE_DIR, 'node_modules', 'axe-core', 'axe.min.js');
@@ -110,6 +111,11 @@ function compareWithTable(tree, state, what) {
         if (JSON.stringify(want[i]) !== JSON.stringify(found[i]))
             wrong.push(`#${i}: ${want[i] ? said(want[i]) : '(nothing)'} wanted, ${found[i] ? said(found[i]) : 'nothing'} found`);
     }
+    // Side by side in the transcript: the desktop's object, the page's node.
+    const pageRole = (object) => object?.node.role.value ?? '';
+    transcript.push([`## the table's "${state}" (${what}): desktop | page`,
+        ...windowObjects(tree, state === 'error').map((object, i) =>
+            `  ${want[i] ? said(want[i]) : '(nothing)'} | ${pageRole(object)} ${said(object)}`)].join('\n'));
     check(`${what}: the page's tree holds the table's ${want.length} objects of "${state}"`, wrong.length === 0,
           wrong.slice(0, 4).join('; ') || `${found.length} objects, every role, name and value`);
 }
@@ -139,12 +145,19 @@ async function activate(session, object, how = 'click') {
     });
 }
 
+// Presses a key with its modifiers, "Shift+Tab" as a hand does.
+async function chord(page, keys) {
+    const names = keys.split('+');
+    for (const name of names) await page.keyboard.down(name);
+    for (const name of names.reverse()) await page.keyboard.up(name);
+}
+
 // Walks the page with KEY from the focused tab, checking each focused node.
 async function keyboardWalk(page, session, key, stops, what) {
     const walked = [];
     let tree;
     for (const [role, name] of stops) {
-        await page.keyboard.press(key);
+        await chord(page, key);
         tree = await treeWhen(session, focusIs(role, name));
         walked.push(said(focusedIn(tree)));
     }
@@ -198,6 +211,23 @@ try {
         ['StaticText', 'Висота літака 400'], ['StaticText', 'Висота вантажу 400'],
         ['StaticText', 'Положення літака 0'], ['StaticText', 'Положення вантажу 0'], ['PageTab', dropTab],
     ], 'the first page');
+    await keyboardWalk(page, session, 'Shift+Tab', [
+        ['StaticText', 'Положення вантажу 0'], ['StaticText', 'Положення літака 0'],
+        ['StaticText', 'Висота вантажу 400'], ['StaticText', 'Висота літака 400'], ['Button', 'ОЧИСТИТИ'],
+        ['EditableText', 'Зміна швидкості (кількість разів)'], ['SpinBox', 'Зміна швидкості (кількість разів)'],
+        ['Slider', 'Зміна висоти літака'], ['Button', 'СТАРТ'], ['PageTab', dropTab],
+    ], 'the first page, backwards');
+    // The mirror takes no room on the page: the window's controls are the
+    // canvas's to the pointer, and no element of the mirror has a box.
+    const underPointer = await page.evaluate((points) => {
+        const canvas = document.getElementById('screen');
+        const rect = Element.prototype.getBoundingClientRect.call(canvas);
+        return points.map(([x, y]) => document.elementFromPoint(rect.x + x, rect.y + y) === canvas);
+    }, [at.dropTab, at.throwTab, at.dropStart, at.speedRight]);
+    const boxes = await page.evaluate(() => [...document.querySelectorAll('[data-object]')]
+        .filter((element) => element.getClientRects().length > 0).length);
+    check('the mirror draws nothing and takes no pointer event', underPointer.every(Boolean) && boxes === 0,
+          `canvas under the pointer: ${underPointer.join(', ')}; mirror elements with a box: ${boxes}`);
 
     // (b) The second tab activated through the tree: the second page.
     await activate(session, objectNamed(tree, 'PageTab', throwTab));
@@ -226,9 +256,7 @@ try {
     // then START activated: the alert with the error's text and its OK
     // button, which has the focus; Enter closes it and the program goes on.
     await activate(session, objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'), 'focus');
-    await page.keyboard.down('Control');
-    await page.keyboard.press('a');
-    await page.keyboard.up('Control');
+    await chord(page, 'Control+a');
     await page.keyboard.type('4x');
     tree = await treeWhen(session, (t) => objectNamed(t, 'EditableText', 'Кут кидання (градуси)')?.value === '4x');
     record('"4x" typed into the angle field', tree);
@@ -248,9 +276,7 @@ try {
     check('Enter closes the alert, the focus back on START', windowObjects(tree, true).length === 0
           && focusIs('Button', 'СТАРТ')(tree), said(focusedIn(tree)));
     await activate(session, objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'), 'focus');
-    await page.keyboard.down('Control');
-    await page.keyboard.press('a');
-    await page.keyboard.up('Control');
+    await chord(page, 'Control+a');
     await page.keyboard.type('45');
     await activate(session, objectNamed(tree, 'Button', 'Збільшити кут кидання на 1 градус'));
     tree = await treeWhen(session, (t) => objectNamed(t, 'EditableText', 'Кут кидання (градуси)')?.value === '46');
@@ -268,9 +294,7 @@ try {
 
     // (e) Back to the first page with Ctrl+Tab; the spinner stepped up by
     // its key, the height track bar down by its key.
-    await page.keyboard.down('Control');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Control');
+    await chord(page, 'Control+Tab');
     tree = await treeWhen(session, focusIs('PageTab', dropTab));
     record('Ctrl+Tab', tree);
     check('Ctrl+Tab brings the first page, its tab focused', focusIs('PageTab', dropTab)(tree)

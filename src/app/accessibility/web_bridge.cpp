@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility/web_bridge.h"
 
+#include <algorithm>
 #include <string>
 
 #include <emscripten/bind.h>
@@ -8,11 +9,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -58,15 +61,21 @@ QWidget *mainWindow()
 
 class WebBridge : public QObject {
 public:
-    explicit WebBridge(emscripten::val mirror) : mirror_(std::move(mirror)) {}
+    explicit WebBridge(emscripten::val mirror) : mirror_(std::move(mirror))
+    {
+        sending_.setSingleShot(true);
+        connect(&sending_, &QTimer::timeout, this, &WebBridge::send);
+        sinceSent_.start();
+    }
 
-    // Something changed: the tree is read again when the event loop is free.
+    // Something changed: the tree is read again when the event loop is free,
+    // and at most once in a while. A reading costs about a millisecond, and
+    // a mouse moving over a drawing area changes its X= and Y= readouts
+    // with every move; a reader hears no difference in a tenth of a second.
     void schedule()
     {
-        if (scheduled_)
-            return;
-        scheduled_ = true;
-        QMetaObject::invokeMethod(this, &WebBridge::send, Qt::QueuedConnection);
+        if (!sending_.isActive())
+            sending_.start(std::max<qint64>(0, MinimumGap - sinceSent_.elapsed()));
     }
 
     // A message for the reader, said once with the next update.
@@ -131,7 +140,7 @@ private:
 
     void send()
     {
-        scheduled_ = false;
+        sinceSent_.restart();
         QWidget *main = mainWindow();
         if (!main)
             return;
@@ -149,9 +158,12 @@ private:
         mirror_.call<void>("update", QJsonDocument(update).toJson(QJsonDocument::Compact).toStdString());
     }
 
+    static constexpr qint64 MinimumGap = 100; // ms between two readings
+
     emscripten::val mirror_;
     QString announcement_;
-    bool scheduled_ = false;
+    QTimer sending_;
+    QElapsedTimer sinceSent_;
 };
 
 QPointer<WebBridge> bridge;
