@@ -8,7 +8,7 @@
 // stepped up, a flight at speed 2, then 200 mouse moves over the drawing
 // area (each changes the X= and Y= readouts, so each sends the mirror an
 // update). Prints one line per run and the medians.
-// usage: node mirror-cost.mjs SITE_DIR RUNS
+// usage: node mirror-cost.mjs SITE_DIR RUNS   (bench/web/run-mirror-cost.sh runs it)
 import path from 'node:path';
 import { at } from '../../tests/web/window-points.mjs';
 import { chromium, serve, sleep, pagePoint, waitForWindow, waitUntilStill } from '../../tests/web/page-helpers.mjs';
