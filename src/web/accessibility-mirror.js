@@ -123,11 +123,9 @@ var accessibilityMirror = (function () {
             // A box belongs to the window it is open over.
             const parent = node.parent ? elements.get(node.parent) : (landmark ?? root);
             landmark ??= element;
-            const previous = last.get(parent) ?? null;
-            const expected = previous ? previous.nextElementSibling : parent.firstElementChild;
-            if (element.parentElement !== parent || (previous ? element.previousElementSibling !== previous
-                                                              : element !== parent.firstElementChild))
-                parent.insertBefore(element, expected === element ? element.nextElementSibling : expected);
+            const previous = last.get(parent);
+            const place = previous ? previous.nextElementSibling : parent.firstElementChild;
+            if (place !== element) parent.insertBefore(element, place);
             last.set(parent, element);
         }
         for (const [id, element] of elements) {
@@ -160,10 +158,13 @@ var accessibilityMirror = (function () {
         following = false;
     }
 
-    // Said once, politely: emptied first, so the same message twice is said twice.
+    // Said once, politely: emptied first, so the same message twice is said
+    // twice; a newer message replaces one not yet said.
+    let saying = 0;
     function say(message) {
         live.textContent = '';
-        setTimeout(() => { live.textContent = message; }, 100);
+        clearTimeout(saying);
+        saying = setTimeout(() => { live.textContent = message; }, 100);
     }
 
     let focusId = '';
@@ -186,13 +187,14 @@ var accessibilityMirror = (function () {
             const id = objectOf(event);
             if (id && !following) act(id, 'focus', '');
         });
-        root.addEventListener('beforeinput', (event) => {
+        // Keys reach the window on their way through the canvas, and never
+        // change the field's element: the window takes them. What changes
+        // it is a reader setting its value whole (a voice command, a
+        // reader's own edit box): that text is typed into the field, which
+        // sends its own text back.
+        root.addEventListener('input', (event) => {
             const id = objectOf(event);
-            if (!id) return;
-            event.preventDefault();
-            if (event.inputType.startsWith('insert') && event.data) act(id, 'type', event.data);
-            else if (event.inputType === 'deleteContentBackward') act(id, 'erase', 'backward');
-            else if (event.inputType === 'deleteContentForward') act(id, 'erase', 'forward');
+            if (id) act(id, 'type', event.target.value);
         });
         // A reader's click is the element's alone, never a click on the window.
         for (const type of ['pointerdown', 'pointerup', 'pointermove', 'mousedown', 'mouseup', 'click', 'contextmenu'])

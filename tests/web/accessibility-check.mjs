@@ -135,12 +135,19 @@ const objectNamed = (tree, role, name, inBox = false) =>
     windowObjects(tree, inBox).find((object) => object.role === role && object.name === name);
 
 // Does to the element behind a node what a screen reader does: moves the
-// focus to it, and for an activation, clicks it.
+// focus to it, and then clicks it ("click"), or sets its value ("set:TEXT").
 async function activate(session, object, how = 'click') {
     const { object: element } = await session.send('DOM.resolveNode', { backendNodeId: object.node.backendDOMNodeId });
     await session.send('Runtime.callFunctionOn', {
         objectId: element.objectId,
-        functionDeclaration: `function (how) { this.focus(); if (how === 'click') this.click(); }`,
+        functionDeclaration: `function (how) {
+            this.focus();
+            if (how === 'click') this.click();
+            if (how.startsWith('set:')) {
+                this.value = how.slice(4);
+                this.dispatchEvent(new Event('input', { bubbles: true }));
+            }
+        }`,
         arguments: [{ value: how }],
     });
 }
@@ -276,12 +283,13 @@ try {
     check('Enter closes the alert, the focus back on START', windowObjects(tree, true).length === 0
           && focusIs('Button', 'СТАРТ')(tree), said(focusedIn(tree)));
     await activate(session, objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'), 'focus');
-    await chord(page, 'Control+a');
-    await page.keyboard.type('45');
+    // This time the field's value set whole, as a reader's own edit box or
+    // a voice command sets it (the browser then tells the element "input").
+    await activate(session, objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'), 'set:45');
     await activate(session, objectNamed(tree, 'Button', 'Збільшити кут кидання на 1 градус'));
     tree = await treeWhen(session, (t) => objectNamed(t, 'EditableText', 'Кут кидання (градуси)')?.value === '46');
-    record('"45" typed, ">" activated', tree);
-    check('after the alert the program goes on: 45 typed and ">" give 46',
+    record('the field set to "45", ">" activated', tree);
+    check('after the alert the program goes on: 45 set and ">" give 46',
           objectNamed(tree, 'EditableText', 'Кут кидання (градуси)')?.value === '46'
           && windowObjects(tree, true).length === 0);
 

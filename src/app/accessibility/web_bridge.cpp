@@ -13,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QInputMethod>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -98,6 +100,11 @@ public:
             if (auto *button = qobject_cast<QAbstractButton *>(face->object())) {
                 if (button->isEnabled())
                     button->animateClick();
+            } else if (qobject_cast<QLineEdit *>(face->object())) {
+                // A field tapped: the focus, and the on-screen keyboard
+                // where there is one, as a tap on the field itself brings.
+                if (focus(*face))
+                    QGuiApplication::inputMethod()->show();
             } else if (QAccessibleActionInterface *actions = face->actionInterface();
                        actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
                 actions->doAction(QAccessibleActionInterface::pressAction());
@@ -105,14 +112,15 @@ public:
         } else if (action == QLatin1String("focus")) {
             focus(*face);
         } else if (action == QLatin1String("type")) {
-            // As the keyboard types: each character into the control with the focus.
+            // A new text for a field, typed as the keyboard would type it:
+            // all of the old one selected, then each character.
             if (QWidget *widget = focus(*face)) {
+                sendKey(*widget, Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);
+                if (text.isEmpty())
+                    sendKey(*widget, Qt::Key_Backspace, {});
                 for (const QChar character : text)
                     sendKey(*widget, Qt::Key_unknown, QString(character));
             }
-        } else if (action == QLatin1String("erase")) {
-            if (QWidget *widget = focus(*face))
-                sendKey(*widget, text == QLatin1String("forward") ? Qt::Key_Delete : Qt::Key_Backspace, {});
         }
     }
 
@@ -130,11 +138,12 @@ private:
         return widget;
     }
 
-    static void sendKey(QWidget &widget, Qt::Key key, const QString &text)
+    static void sendKey(QWidget &widget, Qt::Key key, const QString &text,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(&widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QCoreApplication::sendEvent(&widget, &release);
     }
 
@@ -184,8 +193,8 @@ void onAccessibilityEvent(QAccessibleEvent *event)
         platform->notifyAccessibilityUpdate(event);
 }
 
-// What the mirror asks for: ACTION ("press", "focus", "type", "erase") on
-// the object ID, with TEXT for typing.
+// What the mirror asks for: ACTION ("press", "focus", "type") on the
+// object ID, with the new TEXT of a field for typing.
 void actOnAccessible(const std::string &id, const std::string &action, const std::string &text)
 {
     if (bridge)
