@@ -31,10 +31,11 @@ windows)
     # The cross toolchain, Wine to run the results, NSIS for the installer;
     # the host's Qt tools (moc, rcc, uic) serve the cross-built Qt. GoogleTest
     # is built from the sources libgtest-dev ships; the icon is made with
-    # icoutils. The fonts and Qt's Ukrainian texts come from the packages above.
+    # icoutils. The fonts and Qt's Ukrainian texts come from the packages above;
+    # fonttools cuts the fonts the program carries.
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                mingw-w64-x86-64-dev mingw-w64-tools wine64 nsis nasm ninja-build zstd
-               qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils)
+               qt6-base-dev-tools dpkg-dev file zip unzip libgtest-dev icoutils fonttools)
     ;;
 arm64)
     # 64-bit ARM, cross-compiled with Debian's cross compiler against
@@ -53,7 +54,8 @@ web)
     # model-trace, and acorn for emscripten's JavaScript tools; the static Qt
     # and libjpeg-turbo are built from Debian's sources (scripts/web/build-deps.sh).
     # Chromium runs the page headless for scripts/test-web.sh, Python serves it.
-    packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3)
+    # fonttools cuts the fonts the page carries.
+    packages+=(emscripten node-acorn nodejs ninja-build dpkg-dev chromium python3 fonttools)
     # brotli and zopfli (gzip's format, packed tighter) make the compressed
     # copies of the site that scripts/serve-web.sh sends and
     # bench/web/run-web-bench.sh measures; curl asks for them in the test.

@@ -44,12 +44,7 @@ source "$repo_root/scripts/lib/xvfb.sh"
 xvfb_on_exit "rm -rf '$work'"
 trap "rm -rf '$work'" EXIT
 
-passed=0
-failed=0
-pass() { echo "PASS: $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
-# Prints a file indented, for the details under a check.
-details() { sed 's/^/      /' "$1"; }
+source "$repo_root/scripts/lib/package-checks.sh" # pass, fail, details, check_lintian
 finish() {
     if [ "$failed" -eq 0 ]; then
         echo "package-check: all $passed checks passed"
@@ -129,12 +124,7 @@ else
 fi
 
 # ---- checked as a distribution checks it -----------------------------------
-if lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
-    pass "lintian finds no error and no warning"
-else
-    fail "lintian finds errors or warnings"
-fi
-details "$work/lintian.log"
+check_lintian "$deb" "$work/lintian.log"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 not_named=()

@@ -28,40 +28,39 @@ readonly caption="Рух тіл під дією сили тяжіння"
 mkdir -p "$out_dir"
 
 source "$repo_root/scripts/lib/xvfb.sh"
+source "$repo_root/scripts/lib/window-shots.sh"
+# Points of the window (x y): drop_start, throw_tab, throw_start, angle_field.
+source "$repo_root/tests/support/window-points.sh"
 start_xvfb
-"$program" >/dev/null 2>&1 &
-xvfb_on_exit "kill $! 2>/dev/null"
-# xdotool matches the Cyrillic caption only in a UTF-8 locale.
-window="$(LC_ALL=C.UTF-8 wait_for_window "$caption")"
-[[ -n "$window" ]] || { echo "the window did not appear" >&2; exit 1; }
+opened=true
+open_window "$caption" 20 /dev/null "$program" || opened=false
+xvfb_on_exit "kill $program_pid 2>/dev/null"
+$opened || { echo "the window did not appear" >&2; exit 1; }
 sleep 0.5
 
-eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
-crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
-shoot() { /usr/bin/import -window root -crop "$crop" +repage "$out_dir/$1"; echo "$out_dir/$1"; }
+shoot_page() { shoot "$out_dir/$1"; echo "$out_dir/$1"; }
 # Clicks at a point of the window, then moves the pointer off it, so that the
 # status bar shows no hint.
 click_at() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1 mousemove $((X + WIDTH + 20)) $((Y + 20))
     sleep 0.3
 }
-readonly start_button="47 471" throw_tab="540 10" angle_field="322 490"
 
 xdotool mousemove $((X + WIDTH + 20)) $((Y + 20))
 sleep 0.3
 if $in_use; then
-    click_at $start_button
+    click_at $drop_start
     sleep 3.2 # the aircraft about halfway across
 fi
-shoot drop-page.png
+shoot_page drop-page.png
 click_at $throw_tab
 if $in_use; then
-    click_at $start_button # at the starting 60 degrees
+    click_at $throw_start # at the starting 60 degrees
     for angle in 45 30; do
         xdotool mousemove $((X + ${angle_field% *})) $((Y + ${angle_field#* })) click --repeat 3 1
         xdotool key ctrl+a type "$angle"
-        click_at $start_button
+        click_at $throw_start
     done
 fi
 sleep 0.2
-shoot throw-page.png
+shoot_page throw-page.png

@@ -5,9 +5,12 @@
 # size, clicks and touches land when the page is scaled, the page shows this
 # machine's desktop window to the pixel after the same clicks, keys and drags,
 # the error box works, a phone's on-screen keyboard types, and the page works
-# offline after the first visit; and what a screen reader finds in the page
-# (tests/web/accessibility-check.mjs; what the tree says after each step in
-# <build>/screenshots/accessibility-transcript.txt). The desktop window is
+# offline after the first visit; that the first visit shows the download's
+# progress and offers to retry a broken one (tests/web/progress-check.mjs);
+# that a character the page's fonts lack draws as their missing-glyph box
+# (tests/web/missing-glyph-check.mjs); and what a screen reader finds in the
+# page (tests/web/accessibility-check.mjs; what the tree says after each step
+# in <build>/screenshots/accessibility-transcript.txt). The desktop window is
 # built for this machine into <build>/linux and grabbed on a virtual display
 # (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
 # every file of the site, and its compressed copies, as they are
@@ -27,9 +30,11 @@ cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null
 bash "$root/tests/web/desktop-grabs.sh" "$build/screenshots/desktop" "$build/linux/src/app/zumbelat"
 
 source "$root/scripts/web/puppeteer-env.sh"
+export NODE_MODULES="$puppeteer_dir/node_modules"
 status=0
-NODE_MODULES="$puppeteer_dir/node_modules" node "$root/tests/web/page-check.mjs" \
-    "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
-NODE_MODULES="$puppeteer_dir/node_modules" AXE_DIR="$axe_dir" node "$root/tests/web/accessibility-check.mjs" \
+node "$root/tests/web/page-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+node "$root/tests/web/progress-check.mjs" "$build/site" "$build/screenshots" || status=1
+node "$root/tests/web/missing-glyph-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+AXE_DIR="$axe_dir" node "$root/tests/web/accessibility-check.mjs" \
     "$build/site" "$build/screenshots/accessibility-transcript.txt" || status=1
 exit $status

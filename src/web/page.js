@@ -88,12 +88,13 @@ function keyboardFieldOnTouchLinux() {
 }
 
 function startProgram() {
+    const messages = document.getElementById('messages');
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
     const canvas = document.getElementById('screen');
     const say = (text) => {
         stage.hidden = true;
-        notice.hidden = false;
+        messages.hidden = false;
         notice.textContent = text;
     };
 
@@ -108,13 +109,26 @@ function startProgram() {
     typeOneCharacterAtATime();
     window.addEventListener('resize', () => fitStage(stage));
 
+    // A download that failed says why and offers to try again, in place.
+    countProgramDownload();
     const loader = QtLoader({
         canvasElements: [canvas],
         showLoader: () => say('Завантаження програми…'),
-        showError: (text) => say(`Програма не запустилася: ${text}`),
-        showExit: () => say('Програма завершила роботу.'),
+        showError: (text) => downloadFailure().then((failure) => {
+            if (failure) {
+                say(failure);
+                offerRetry(() => loader.loadEmscriptenModule('zumbelat'));
+            } else {
+                hideLoadProgress();
+                say(`Програма не запустилася: ${text}`);
+            }
+        }),
+        showExit: () => {
+            hideLoadProgress();
+            say('Програма завершила роботу.');
+        },
         showCanvas: () => {
-            notice.hidden = true;
+            messages.hidden = true;
             stage.hidden = false;
             fitStage(stage);
             canvas.focus();

@@ -13,6 +13,7 @@ var missingFeature = (function () {
 })();
 
 if (missingFeature) {
+    document.getElementById('load-progress').hidden = true;
     document.getElementById('notice').textContent =
         'Програма не може працювати в цьому браузері: у ньому немає ' + missingFeature + '.';
 }

@@ -19,12 +19,13 @@ shift 2
 other=("$@")
 readonly caption="Рух тіл під дією сили тяжіння"
 readonly expected_size="726x529"
-# Points of the window (x y): the speed arrow that steps up, and START.
-readonly speed_up="339 492" start_button="47 471"
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo_root/scripts/lib/xvfb.sh"
 source "$repo_root/scripts/lib/window-shots.sh"
+# Points of the window (x y): speed_right, the speed arrow that steps up, and
+# drop_start.
+source "$repo_root/tests/support/window-points.sh"
 mkdir -p "$output"
 work="$(mktemp -d)"
 xvfb_on_exit "rm -rf '$work'"
@@ -38,25 +39,18 @@ fly() { # NAME COMMAND...
     local name="$1"
     shift
     local started=$SECONDS
-    "$@" >"$work/$name.log" 2>&1 &
-    local pid=$!
-    # xdotool matches the Cyrillic caption only in a UTF-8 locale.
-    local window
-    window="$(LC_ALL=C.UTF-8 wait_for_window "$caption" 120)"
-    if [ -z "$window" ]; then
+    if ! open_window "$caption" 120 "$work/$name.log" "$@"; then
         fail "$name: no window '$caption' within 120 s"
         sed 's/^/      /' "$work/$name.log"
-        kill "$pid" 2>/dev/null
+        kill "$program_pid" 2>/dev/null
         return
     fi
+    local pid=$program_pid
     echo "$name: the window appeared after $((SECONDS - started)) s"
 
     local size
     size="$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')"
     [ "$size" = "$expected_size" ] || fail "$name: the window is $size, not $expected_size"
-
-    eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
-    window_crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
     # The pointer leaves the window after each click, so that the status bar
     # shows no hint; the first picture waits for the window's first paint.
     click_at() {
@@ -64,10 +58,10 @@ fly() { # NAME COMMAND...
     }
     xdotool mousemove $((X + WIDTH + 20)) $((Y + 20))
     wait_until_still /dev/null "$work/$name-start.png" 60
-    click_at $speed_up
+    click_at $speed_right
     wait_until_still "$work/$name-start.png" "$work/$name-speed.png" 60
     started=$SECONDS
-    click_at $start_button
+    click_at $drop_start
     if wait_until_still "$work/$name-speed.png" "$output/$name-after-flight.png" 120; then
         echo "$name: the flight ended after $((SECONDS - started)) s"
     else

@@ -3,14 +3,22 @@
 // label of the real window is drawn in one of the shipped semi-condensed
 // DejaVu Sans faces and the status bar in the regular one, each at the
 // face's own width. Windows' font system would file the semi-condensed faces
-// as normal width and squeeze them once more, by an eighth.
+// as normal width and squeeze them once more, by an eighth. The faces are cut
+// to the characters the window can show: each face still has every
+// character of the window's texts and of Qt's texts in its menus.
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaProperty>
 #include <QRawFont>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <memory>
 
 #include "app/controls/status_bar.h"
 #include "app/window/f_main.h"
@@ -60,6 +68,33 @@ void expectShippedFace(const QFont &font, const QStringList &styles, const QStri
              qPrintable(QStringLiteral("%1: %2 px drawn, %3 px in the face").arg(found).arg(drawn).arg(design)));
 }
 
+// Every text the window holds: each text property of its controls (captions,
+// readouts, hints, accessible names), its tabs' titles and the entries of
+// Qt's menus on its fields.
+QStringList windowTexts(TF_main &window)
+{
+    QStringList texts;
+    QList<QObject *> objects = window.findChildren<QObject *>();
+    objects << &window;
+    for (QObject *object : objects) {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            if (meta->property(i).metaType() == QMetaType::fromType<QString>())
+                texts << meta->property(i).read(object).toString();
+        }
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(object)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+        if (auto *field = qobject_cast<QLineEdit *>(object)) {
+            const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            for (const QAction *action : menu->actions())
+                texts << action->text();
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class WindowsFontsTest : public QObject {
@@ -69,6 +104,7 @@ private slots:
     void shippedFacesAreRegistered();
     void labelsUseTheSemiCondensedFaces();
     void statusBarUsesTheRegularFace();
+    void facesHaveEveryCharacterOfTheWindow();
 };
 
 void WindowsFontsTest::shippedFacesAreRegistered()
@@ -94,6 +130,27 @@ void WindowsFontsTest::statusBarUsesTheRegularFace()
     const auto *bar = window.findChild<StatusBar *>();
     QVERIFY(bar);
     expectShippedFace(bar->font(), {QStringLiteral("Book")}, QStringLiteral("StatusBar1"));
+}
+
+void WindowsFontsTest::facesHaveEveryCharacterOfTheWindow()
+{
+    TF_main window;
+    const QStringList texts = windowTexts(window);
+    QVERIFY(texts.join(QString()).contains(Text));
+    for (const char *style : {"Condensed", "Condensed Bold", "Book"}) {
+        const QRawFont face(QStringLiteral(":/fonts/") + shippedFile(QLatin1String(style)), 13);
+        // Named by code point: the test's output may not be in UTF-8.
+        QStringList missing;
+        for (const QString &text : texts) {
+            for (const char32_t character : text.toUcs4()) {
+                const QString name = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+                // Tabs and line breaks are laid out, never drawn.
+                if (character >= 0x20 && !face.supportsCharacter(character) && !missing.contains(name))
+                    missing << name;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(style), missing.join(u' '))));
+    }
 }
 
 ZUMBELAT_WINDOW_TEST_MAIN(WindowsFontsTest)

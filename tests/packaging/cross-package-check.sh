@@ -19,11 +19,8 @@ other_deb="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-pass() { echo "PASS: $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
-details() { sed 's/^/      /' "$1"; }
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$repo_root/scripts/lib/package-checks.sh" # pass, fail, details, check_lintian
 
 for deb in "$linux_deb" "$other_deb"; do
     [ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
@@ -88,12 +85,7 @@ else
 fi
 
 # ---- as a distribution and a user get it -----------------------------------
-if lintian --fail-on error,warning "$other_deb" >"$work/lintian.log" 2>&1; then
-    pass "lintian finds no error and no warning"
-else
-    fail "lintian finds errors or warnings"
-fi
-details "$work/lintian.log"
+check_lintian "$other_deb" "$work/lintian.log"
 
 if apt-get install --simulate --no-install-recommends "$(realpath "$other_deb")" >"$work/apt.log" 2>&1; then
     pass "apt would install it on Debian's $architecture ($(grep -c '^Inst ' "$work/apt.log") packages to install here)"

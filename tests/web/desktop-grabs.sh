@@ -23,25 +23,21 @@ readonly caption="Рух тіл під дією сили тяжіння"
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo_root/scripts/lib/xvfb.sh"
 source "$repo_root/scripts/lib/window-shots.sh"
-# Points of the window (x y), as page-check.mjs's table has them.
-source <(node "$repo_root/tests/web/window-points.mjs" shell)
+# Points of the window (x y), as the page checks have them.
+source "$repo_root/tests/support/window-points.sh"
 mkdir -p "$output"
 log="$(mktemp)"
 xvfb_on_exit "rm -f '$log'"
 start_xvfb || exit 1
 
-"$program" >"$log" 2>&1 &
-program_pid=$!
+opened=true
+open_window "$caption" 60 "$log" "$program" || opened=false
 xvfb_on_exit "kill $program_pid 2>/dev/null"
-# xdotool matches the Cyrillic caption only in a UTF-8 locale.
-window="$(LC_ALL=C.UTF-8 wait_for_window "$caption" 60)"
-if [ -z "$window" ]; then
+if ! $opened; then
     echo "no window '$caption' within 60 s" >&2
     cat "$log" >&2
     exit 1
 fi
-eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
-window_crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 away() { xdotool mousemove $((X + WIDTH + 20)) $((Y + 20)); }
 # Without a window manager the keyboard follows the pointer: keys are typed

@@ -14,11 +14,38 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                 '.png': 'image/png', '.svg': 'image/svg+xml' };
 
+// How a server in trouble answers, for the checks of a failed download.
+const troubles = {
+    // The headers promise the whole file; half of it comes, then the
+    // connection breaks.
+    cut: (full, request, response) => {
+        const bytes = fs.readFileSync(full);
+        response.writeHead(200, { 'Content-Type': types[path.extname(full)], 'Content-Length': bytes.length });
+        response.write(bytes.subarray(0, bytes.length >> 1), () => request.socket.destroy());
+    },
+    // Half the file, then the connection closes as if that were all: no
+    // length announced, and an answer the browser may keep for an hour.
+    'cut quietly': (full, request) => {
+        const bytes = fs.readFileSync(full);
+        request.socket.end(Buffer.concat([
+            Buffer.from(`HTTP/1.1 200 OK\r\nContent-Type: ${types[path.extname(full)]}\r\n`
+                        + 'Cache-Control: max-age=3600\r\nConnection: close\r\n\r\n'),
+            bytes.subarray(0, bytes.length >> 1)]));
+    },
+    refuse: (full, request, response) => response.writeHead(503).end(),
+    // The connection closes before any answer.
+    drop: (full, request) => request.socket.destroy(),
+};
+
 // Serves the site as a plain static server does (scripts/serve-web.sh): the
 // file's date as Last-Modified, and "not modified" to a browser that already
 // holds it. Each file sent with a body is added to FETCHED, when given.
-export function serve(dir, fetched = []) {
-    const server = http.createServer((request, response) => {
+// TROUBLE(file, request), when given, may name one of the troubles above for
+// that request, or hold it up: { wait: promise } answers once the promise
+// has settled, { pauseHalfway: promise } sends half the body at once and the
+// rest then.
+export function serve(dir, fetched = [], trouble = () => null) {
+    const server = http.createServer(async (request, response) => {
         let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (file.endsWith('/')) file += 'index.html';
         const full = path.join(dir, path.normalize(file));
@@ -26,6 +53,12 @@ export function serve(dir, fetched = []) {
             response.writeHead(404).end();
             return;
         }
+        const wrong = trouble(path.relative(dir, full), request);
+        if (typeof wrong === 'string') {
+            troubles[wrong](full, request, response);
+            return;
+        }
+        await wrong?.wait;
         const modified = fs.statSync(full).mtime;
         modified.setMilliseconds(0);
         const since = Date.parse(request.headers['if-modified-since'] ?? '');
@@ -36,6 +69,13 @@ export function serve(dir, fetched = []) {
         fetched.push(path.relative(dir, full));
         response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
                                   'Last-Modified': modified.toUTCString() });
+        if (wrong?.pauseHalfway) {
+            const bytes = fs.readFileSync(full);
+            response.write(bytes.subarray(0, bytes.length >> 1));
+            await wrong.pauseHalfway;
+            response.end(bytes.subarray(bytes.length >> 1));
+            return;
+        }
         fs.createReadStream(full).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
