@@ -8,13 +8,16 @@
 # offline after the first visit; that the first visit shows the download's
 # progress and offers to retry a broken one (tests/web/progress-check.mjs);
 # that a character the page's fonts lack draws as their missing-glyph box
-# (tests/web/missing-glyph-check.mjs); and what a screen reader finds in the
-# page (tests/web/accessibility-check.mjs; what the tree says after each step
-# in <build>/screenshots/accessibility-transcript.txt). The desktop window is
+# (tests/web/missing-glyph-check.mjs); that the status bar shows the hint
+# under the mouse as the desktop's does (tests/web/hint-check.mjs); and what
+# a screen reader finds in the page (tests/web/accessibility-check.mjs; what
+# the tree says after each step in
+# <build>/screenshots/accessibility-transcript.txt). The desktop window is
 # built for this machine into <build>/linux and grabbed on a virtual display
-# (tests/web/desktop-grabs.sh). First scripts/serve-web.sh is checked to send
-# every file of the site, and its compressed copies, as they are
-# (tests/web/serve-check.sh). Screenshots go to <build>/screenshots.
+# (tests/web/desktop-grabs.sh, desktop-hover-grabs.sh). First
+# scripts/serve-web.sh is checked to send every file of the site, and its
+# compressed copies, as they are (tests/web/serve-check.sh). Screenshots go
+# to <build>/screenshots.
 # usage: scripts/test-web.sh   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,6 +31,7 @@ cmake -S "$root" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZUMBELAT_BUILD_TESTS=OFF -DZUMBELAT_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build/linux" --target zumbelat -j"$(nproc)" >/dev/null
 bash "$root/tests/web/desktop-grabs.sh" "$build/screenshots/desktop" "$build/linux/src/app/zumbelat"
+bash "$root/tests/web/desktop-hover-grabs.sh" "$build/screenshots/desktop-hover" "$build/linux/src/app/zumbelat"
 
 source "$root/scripts/web/puppeteer-env.sh"
 export NODE_MODULES="$puppeteer_dir/node_modules"
@@ -35,6 +39,7 @@ status=0
 node "$root/tests/web/page-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
 node "$root/tests/web/progress-check.mjs" "$build/site" "$build/screenshots" || status=1
 node "$root/tests/web/missing-glyph-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
+node "$root/tests/web/hint-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop-hover" || status=1
 AXE_DIR="$axe_dir" node "$root/tests/web/accessibility-check.mjs" \
     "$build/site" "$build/screenshots/accessibility-transcript.txt" || status=1
 exit $status

@@ -25,10 +25,6 @@ int binaryExponent(SoftExtended value)
 // midpoints among the subnormals).
 constexpr std::size_t MaxSignificantDigits = 12'000;
 
-} // namespace
-
-namespace {
-
 // floor(value / 10^power) for a value significand x 2^exponent, and whether
 // anything was left over; the quotient must stay below 2^128.
 SmallQuotient dividedByPowerOfTen(std::uint64_t significand, int exponent, int power)
@@ -55,45 +51,68 @@ UInt128 powerOfTen(int power)
     return value;
 }
 
-} // namespace
+// The first `count` significant digits of a positive finite value as a whole
+// number, the rest cut off, and the decimal exponent of the first.
+struct CutDigits {
+    UInt128 digits = 0;
+    bool rest = false; // a nonzero digit follows
+    int exponent = 0;
+};
 
-DecimalDigits softDecimalDigits(SoftExtended magnitude, int count)
+CutDigits cutDigits(SoftExtended magnitude, int count)
 {
     const int exponent = binaryExponent(magnitude);
     const std::uint64_t significand = magnitude.significand();
 
     // The decimal exponent from the logarithm, corrected by one where that
-    // misses; then one digit more than asked, the rest as a sticky bit.
+    // misses.
     const int zeros = std::countl_zero(significand);
     const double log2 = exponent + 63 - zeros + std::log2(static_cast<double>(significand << zeros) * 0x1p-63);
     int decimalExponent = static_cast<int>(std::floor(log2 * 0.30102999566398120));
-    SmallQuotient kept;
     for (;;) {
-        kept = dividedByPowerOfTen(significand, exponent, decimalExponent - count);
-        if (kept.quotient >= powerOfTen(count + 1))
+        const SmallQuotient kept = dividedByPowerOfTen(significand, exponent, decimalExponent + 1 - count);
+        if (kept.quotient >= powerOfTen(count))
             ++decimalExponent;
-        else if (kept.quotient < powerOfTen(count))
+        else if (kept.quotient < powerOfTen(count - 1))
             --decimalExponent;
         else
-            break;
+            return {kept.quotient, kept.remainder, decimalExponent};
     }
+}
 
-    // To nearest, ties to even, on the last digit dropped.
-    const auto lastDropped = static_cast<unsigned>(kept.quotient % 10);
-    UInt128 digits = kept.quotient / 10;
-    if (lastDropped > 5 || (lastDropped == 5 && (kept.remainder || digits % 2 == 1)))
-        ++digits;
-    if (digits == powerOfTen(count)) {
-        digits /= 10;
-        ++decimalExponent;
-    }
-
+DecimalDigits digitsText(UInt128 digits, int count, int exponent)
+{
     DecimalDigits out;
-    out.exponent = decimalExponent;
+    out.exponent = exponent;
     out.digits.assign(static_cast<std::size_t>(count), '0');
     for (std::size_t i = out.digits.size(); i-- > 0; digits /= 10)
         out.digits[i] = static_cast<char>('0' + static_cast<int>(digits % 10));
     return out;
+}
+
+} // namespace
+
+DecimalDigits softDecimalDigits(SoftExtended magnitude, int count)
+{
+    // One digit more than asked, the rest as a sticky bit; then to nearest,
+    // ties to even, on the last digit dropped.
+    const CutDigits kept = cutDigits(magnitude, count + 1);
+    const auto lastDropped = static_cast<unsigned>(kept.digits % 10);
+    UInt128 digits = kept.digits / 10;
+    int exponent = kept.exponent;
+    if (lastDropped > 5 || (lastDropped == 5 && (kept.rest || digits % 2 == 1)))
+        ++digits;
+    if (digits == powerOfTen(count)) {
+        digits /= 10;
+        ++exponent;
+    }
+    return digitsText(digits, count, exponent);
+}
+
+DecimalDigits softExactLeadingDigits(SoftExtended magnitude, int count)
+{
+    const CutDigits kept = cutDigits(magnitude, count);
+    return digitsText(kept.digits, count, kept.exponent);
 }
 
 SoftDecimalReading softReadDecimal(bool negative, std::string_view digits, std::int64_t power)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Exact conversion between decimal digits and the extended type in software,
-// giving what the C library gives for the x87's type on x86 Linux: the
-// leading digits correctly rounded (as std::to_chars), and the value of
-// "digits e power" correctly rounded with strtold's overflow and underflow.
+// Exact conversion between decimal digits and the extended type in software:
+// the leading digits exact, or correctly rounded as std::to_chars gives them
+// for the x87's type on x86 Linux, and the value of "digits e power"
+// correctly rounded with strtold's overflow and underflow.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +22,11 @@ struct DecimalDigits {
 // The first `count` significant digits of a positive finite value, rounded
 // to nearest, ties to even.
 DecimalDigits softDecimalDigits(SoftExtended magnitude, int count);
+
+// The first `count` significant digits of a positive finite value exactly as
+// they stand, the rest cut off: for a writer that rounds them by a rule of
+// its own, once.
+DecimalDigits softExactLeadingDigits(SoftExtended magnitude, int count);
 
 enum class DecimalRange {
     InRange,

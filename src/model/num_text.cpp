@@ -49,25 +49,16 @@ struct Digits {
     int exponent = 0;
 };
 
-// The first 21 significant digits, correctly rounded (as std::to_chars gives
-// them): enough to decide the 16th without a false tie.
-DecimalDigits leadingDigits(Extended magnitude)
+// The first 16 significant digits exactly as they stand: the 16th alone
+// decides the rounding to 15, which is then the only rounding. Both paths
+// take them from the same exact conversion, so they write the same texts.
+DecimalDigits exactLeadingDigits(Extended magnitude)
 {
-    constexpr int count = 21;
+    constexpr int count = 16;
 #if ZUMBELAT_SOFTWARE_EXTENDED
-    return softDecimalDigits(magnitude, count);
+    return softExactLeadingDigits(magnitude, count);
 #else
-    char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, count - 1);
-    DecimalDigits out;
-    const char *p = buffer;
-    for (; p != result.ptr && *p != 'e'; ++p) {
-        if (isDigit(*p))
-            out.digits += *p;
-    }
-    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, out.exponent);
-    return out;
+    return softExactLeadingDigits(toSoft(magnitude), count);
 #endif
 }
 
@@ -99,7 +90,7 @@ DecimalReading readDecimal(bool negative, const std::string &digits, std::int64_
 
 Digits roundedDigits(Extended magnitude)
 {
-    const DecimalDigits leading = leadingDigits(magnitude);
+    const DecimalDigits leading = exactLeadingDigits(magnitude);
     const std::string &mantissa = leading.digits;
     const int exponent10 = leading.exponent;
 

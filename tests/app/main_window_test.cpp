@@ -6,12 +6,14 @@
 // place, texts, hints, colours, cursors and ranges) is f_main.ui alone; the
 // keyboard order is the accessibility test's.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/controls/page_control.h"
@@ -82,6 +84,7 @@ private slots:
 
     void hints_data();
     void hints();
+    void aircraftSlidingUnderAStillMouse();
     void noPopUpTooltips();
     void creditLine();
 
@@ -308,6 +311,56 @@ void MainWindowTest::hints()
     QCursor::setPos(window.mapToGlobal(QPoint(-1, -1)));
     letEventLoopGoIdle();
     QCOMPARE(bar->hintText(), QString());
+}
+
+void MainWindowTest::aircraftSlidingUnderAStillMouse()
+{
+    TF_main window;
+    showAndWait(window);
+    auto *airplane = control<QWidget>(window, "lblAirplane");
+    const auto *sky = control<QWidget>(window, "Image2");
+    const auto *bar = control<StatusBar>(window, "StatusBar1");
+    const QTimer *timer = control<QTimer>(window, "Timer1");
+
+    // A short flight from near its stop point, the mouse held still on the
+    // aircraft's row a little ahead of it: the aircraft passes under the
+    // mouse and stops beyond it.
+    airplane->move(600, airplane->y());
+    const QPoint still = airplane->mapToGlobal(QPoint(airplane->width() + 10, airplane->height() / 2));
+    QCursor::setPos(still);
+    letEventLoopGoIdle();
+    QCOMPARE(bar->hintText(), sky->statusTip());
+
+    // Each time the loop goes idle (after the tracker has looked, being
+    // connected after it) the bar shows the hint of what lies under the
+    // mouse then; the hints shown, in turn.
+    QStringList shown{bar->hintText()};
+    QStringList wrong;
+    const QMetaObject::Connection watch
+        = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [&] {
+              const bool covered = airplane->geometry().contains(airplane->parentWidget()->mapFromGlobal(still));
+              const QString &expected = (covered ? airplane : sky)->statusTip();
+              if (bar->hintText() != expected)
+                  wrong << QStringLiteral("aircraft at %1: \"%2\"").arg(airplane->x()).arg(bar->hintText());
+              if (shown.back() != bar->hintText())
+                  shown << bar->hintText();
+          });
+    // The click reaches the button alone, not the window's mouse position.
+    // The flight runs in an event loop of its own, which waits between the
+    // ticks as the program's does (a loop that only polls never goes idle).
+    QEventLoop flight;
+    connect(timer, &QTimer::timeout, &flight, [&] {
+        if (!timer->isActive())
+            flight.quit();
+    });
+    QTimer::singleShot(30000, &flight, &QEventLoop::quit);
+    QTest::mouseClick(control<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+    flight.exec();
+    QVERIFY(!timer->isActive());
+    letEventLoopGoIdle();
+    disconnect(watch);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QCOMPARE(shown, (QStringList{sky->statusTip(), airplane->statusTip(), sky->statusTip()}));
 }
 
 void MainWindowTest::noPopUpTooltips()

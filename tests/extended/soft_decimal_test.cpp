@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/extended_bits.h"
 #include "extended/big_unsigned.h"
 #include "extended/soft_decimal.h"
+#include "support/extended_bits.h"
 
 using model::DecimalRange;
 using model::SoftExtended;
@@ -112,15 +112,18 @@ TEST(SoftDecimal, ReadingRoundsOnceWithTheCLibrarysRange)
     }
 }
 
+// The first `count` digits of a value, and the decimal exponent of the first.
+struct DigitsCase {
+    const char *what;
+    SoftExtended value;
+    int count;
+    const char *digits;
+    int exponent;
+};
+
 TEST(SoftDecimal, WritingRoundsTheLeadingDigitsToNearestEven)
 {
-    const struct {
-        const char *what;
-        SoftExtended value;
-        int count;
-        const char *digits;
-        int exponent;
-    } cases[] = {
+    const DigitsCase cases[] = {
         {"one", 1, 21, "100000000000000000000", 0},
         {"10^18 + 1/8: a tie, to even below", SoftExtended(1'000'000'000'000'000'000) + 0.125, 21,
          "100000000000000000012", 18},
@@ -145,6 +148,24 @@ TEST(SoftDecimal, WritingRoundsTheLeadingDigitsToNearestEven)
         expected += (std::abs(c.exponent) < 10 ? "0" : "") + std::to_string(std::abs(c.exponent));
         EXPECT_EQ(std::string(buffer, result.ptr), expected) << c.what << ", to_chars";
 #endif
+    }
+}
+
+TEST(SoftDecimal, ExactLeadingDigitsAreCutOffNotRounded)
+{
+    const DigitsCase cases[] = {
+        {"2/3", SoftExtended(2) / 3, 16, "6666666666666666", -1},
+        {"999.5 to three digits", 999.5, 3, "999", 2},
+        {"1000 to one digit", 1000, 1, "1", 3},
+        {"2.30180310432051499999957 x 10^-2408", SoftExtended::fromBits(0x20C0, 0xFFFBFFFFFFFFFF2C), 22,
+         "2301803104320514999999", -2408},
+        {"the largest value", SoftExtended::fromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF), 21, "118973149535723176502", 4932},
+        {"the smallest subnormal", SoftExtended::fromBits(0x0000, 1), 21, "364519953188247460252", -4951},
+    };
+    for (const auto &c : cases) {
+        const model::DecimalDigits d = model::softExactLeadingDigits(c.value, c.count);
+        EXPECT_EQ(d.digits, c.digits) << c.what;
+        EXPECT_EQ(d.exponent, c.exponent) << c.what;
     }
 }
 

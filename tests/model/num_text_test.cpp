@@ -24,6 +24,7 @@ struct FormatCase {
 
 TEST(NumTextFormat, GeneralFormWithFifteenDigits)
 {
+    const auto bits = model::extendedFromBits;
     const FormatCase cases[] = {
         {89, "89"},
         {21.5, "21,5"},
@@ -47,6 +48,19 @@ TEST(NumTextFormat, GeneralFormWithFifteenDigits)
         {Extended(2) / 3, "0,666666666666667"},
         {-1e-300, "-1E-300"},
         {1.5e20, "1,5E20"},
+        // Exact digits 16 to 21 of 499999 and more after them: rounded to 21
+        // digits first, these would carry into the 16th and come out one
+        // unit too high. From 2^41 to 2^76, around 10^15, the extended values
+        // lie on too coarse a grid to have such digits, so the nearest
+        // binades on either side stand in.
+        {bits(0x20C0, 0xFFFBFFFFFFFFFF2C), "2,30180310432051E-2408"}, // 2,30180310432051 4999999574...E-2408
+        {bits(0x3FFF, 0xEAC82172882BB362), "1,83423250286463"},       // 1,83423250286463 4999995355...
+        {bits(0x3FFE, 0xEF6A53C6EBEB7028), "0,935216175141176"},      // 0,935216175141176 4999998565...
+        {bits(0x4025, 0xE1E91EBFE136872B), "485139374064,606"},       // 485139374064,606 4999997615...
+        {bits(0x4027, 0xCDDB5DF9CDC0A3D7), "1768297329563,5"},        // 1768297329563,50 4999995231...
+        {bits(0x404B, 0xF9FC49B073DC7F41), "1,47565392951558E23"},    // 1,47565392951558 499999744E23 exactly
+        // An exact tie at the 16th digit rounds up.
+        {1000000000000005, "1,00000000000001E15"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comma.formatFloat(c.value), c.text) << "value " << static_cast<double>(c.value);

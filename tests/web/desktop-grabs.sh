@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Grabs this machine's desktop window in the states that page-check.mjs
-# compares the page with, on a virtual X display (no window manager, so the
-# grab is the window's 726 × 529 pixels and nothing else). The same clicks,
-# keys and drags as page-check.mjs makes in the page, in the same order:
+# Grabs this machine's desktop window (desktop-window.sh) in the states that
+# page-check.mjs compares the page with. The same clicks, keys and drags as
+# page-check.mjs makes in the page, in the same order:
 #   start.png          the window as it first appears
 #   flight-speed-2.png after the speed arrow once and START, the flight ended
 #   throw-45.png       the throw page, 45 typed into the angle field, START
@@ -18,40 +17,14 @@
 set -uo pipefail
 output="$1"
 program="$2"
-readonly caption="Рух тіл під дією сили тяжіння"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop-window.sh"
 
-repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-source "$repo_root/scripts/lib/xvfb.sh"
-source "$repo_root/scripts/lib/window-shots.sh"
-# Points of the window (x y), as the page checks have them.
-source "$repo_root/tests/support/window-points.sh"
-mkdir -p "$output"
-log="$(mktemp)"
-xvfb_on_exit "rm -f '$log'"
-start_xvfb || exit 1
-
-opened=true
-open_window "$caption" 60 "$log" "$program" || opened=false
-xvfb_on_exit "kill $program_pid 2>/dev/null"
-if ! $opened; then
-    echo "no window '$caption' within 60 s" >&2
-    cat "$log" >&2
-    exit 1
-fi
-
-away() { xdotool mousemove $((X + WIDTH + 20)) $((Y + 20)); }
 # Without a window manager the keyboard follows the pointer: keys are typed
 # with the pointer on the window, and it leaves afterwards.
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
-step() { # NAME SECONDS: waits until the window has changed and settled
+step() { # NAME SECONDS
     away
-    wait_until_still "$output/.last.png" "$output/$1.png" "$2" || { echo "the window did not settle: $1" >&2; exit 1; }
-    cp "$output/$1.png" "$output/.last.png"
+    settle "$@"
 }
-
-away
-wait_until_still /dev/null "$output/start.png" 60 || { echo "the window did not settle" >&2; exit 1; }
-cp "$output/start.png" "$output/.last.png"
 
 click $speed_right
 step speed 30
@@ -89,5 +62,6 @@ click $angle_field
 xdotool key ctrl+a type 45
 click $throw_start
 step after-error 30
-rm -f "$output"/.last.png "$output"/{speed,throw-page,live-box,box-closed}.png
+finish
+rm -f "$output"/{speed,throw-page,live-box,box-closed}.png
 echo "desktop grabs: $output"

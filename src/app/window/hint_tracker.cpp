@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/hint_tracker.h"
 
-#include <QAbstractEventDispatcher>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include "app/controls/status_bar.h"
+#include "app/window/idle_moments.h"
 
 HintTracker::HintTracker(QWidget &window, StatusBar &bar) : QObject(&window), window_(window), bar_(bar)
 {
     // The window's platform window exists from its first show on.
     window_.installEventFilter(this);
-    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this,
-            &HintTracker::refresh);
+    atEachIdleMoment(*this, [this] { refresh(); });
 }
 
 QString HintTracker::hintAt(const QPoint &globalPosition) const

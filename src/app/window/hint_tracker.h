@@ -2,13 +2,13 @@
 #pragma once
 // Shows in the status bar the hint of the control under the mouse.
 //
-// It looks each time the event loop is about to wait for the next event, the
-// moment the program has nothing else to do: a moving aircraft that slides
-// under a still mouse changes the hint as well as a moving mouse does, and an
-// idle program does no work at all (no polling timer). The hint is that of
-// the topmost control under the mouse or of its nearest enclosing control
-// that has one; with the mouse outside the window, or the window blocked by
-// an error box, there is none. Hints are kept in the controls' statusTip.
+// It looks each time the program has nothing else to do (idle_moments.h):
+// a moving aircraft that slides under a still mouse changes the hint as well
+// as a moving mouse does, and an idle program does no work at all (no
+// polling timer). The hint is that of the topmost control under the mouse
+// or of its nearest enclosing control that has one; with the mouse outside
+// the window, or the window blocked by an error box, there is none. Hints
+// are kept in the controls' statusTip.
 //
 // The mouse position comes from the window's own mouse events, not from
 // asking the window system: on X11 every such question is a round trip to

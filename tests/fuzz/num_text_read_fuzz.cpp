@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for the number-text readers: any text must either parse
-// or raise the conversion error naming it, never crash or read past it.
+// libFuzzer target for the number-text readers, built on the x87 and on the
+// software type: any text must either parse or raise the conversion error
+// naming it, never crash or read past it.
 
 #include <cstddef>
 #include <cstdint>
