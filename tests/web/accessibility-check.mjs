@@ -3,16 +3,16 @@
 // tree through the DevTools protocol: on both pages and with the error box
 // open, the objects of the shared table (tests/support/accessible-objects.tsv,
 // which the desktop's accessibility test checks the window against), with
-// the same roles, names and values; the focused node following each key of
-// the keyboard walk; the four readouts said once together when a flight
-// ends; actions done on the elements behind the nodes, as a screen reader
-// does them, reaching the window; and no failure that axe-core finds
-// against WCAG 2.1 A and AA. Writes what the tree says after each step to
-// TRANSCRIPT.
+// the same roles, names and values; the status bar's hint under the mouse;
+// the focused node following each key of the keyboard walk; the four
+// readouts said once together when a flight ends; actions done on the
+// elements behind the nodes, as a screen reader does them, reaching the
+// window; and no failure that axe-core finds against WCAG 2.1 A and AA.
+// Writes what the tree says after each step to TRANSCRIPT.
 // usage: node accessibility-check.mjs SITE_DIR TRANSCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, chromium, sleep, waitForWindow } from './page-helpers.mjs';
+import { serve, chromium, sleep, pagePoint, waitForWindow } from './page-helpers.mjs';
 import { at } from './window-points.mjs';
 
 const [siteDir, transcriptPath] = process.argv.slice(2);
@@ -212,6 +212,20 @@ try {
           said(focusedIn(tree)));
     compareWithTable(tree, 'drop', 'at start');
     await axeFailures(page, 'the first page');
+    // The status bar's hint in the tree follows the mouse: START's own
+    // description while the mouse rests on it, none once it has left.
+    const start = objectNamed(tree, 'Button', 'СТАРТ');
+    const statusSays = (t) => windowObjects(t, false).find(({ role }) => role === 'StatusBar')?.name;
+    await page.mouse.move(...await pagePoint(page, at.dropStart));
+    tree = await treeWhen(session, (t) => statusSays(t) === start.node.description?.value);
+    record('the mouse on START', tree);
+    const onStart = statusSays(tree);
+    await page.mouse.move(5, 5);
+    tree = await treeWhen(session, (t) => statusSays(t) === '');
+    record('the mouse off the window', tree);
+    check('the status bar in the tree says the hint under the mouse', onStart === 'Запуск польоту літака'
+          && onStart === start.node.description?.value && statusSays(tree) === '',
+          `on START: "${onStart}", off the window: "${statusSays(tree)}"`);
     await keyboardWalk(page, session, 'Tab', [
         ['Button', 'СТАРТ'], ['Slider', 'Зміна висоти літака'], ['SpinBox', 'Зміна швидкості (кількість разів)'],
         ['EditableText', 'Зміна швидкості (кількість разів)'], ['Button', 'ОЧИСТИТИ'],
