@@ -22,6 +22,7 @@ var accessibilityMirror = (function () {
     let root = null; // the mirror's one element in the canvas
     let live = null;
     let act = () => {};
+    let focusId = ''; // the object with the window's focus
     let following = false; // the page's focus moved by the mirror, not by a reader
 
     // The element kind for an object: its tag and ARIA role.
@@ -167,7 +168,6 @@ var accessibilityMirror = (function () {
         saying = setTimeout(() => { live.textContent = message; }, 100);
     }
 
-    let focusId = '';
     function update(json) {
         const { nodes, focus, announce } = JSON.parse(json);
         rebuild(nodes);
@@ -183,9 +183,11 @@ var accessibilityMirror = (function () {
             const id = objectOf(event);
             if (id) act(id, 'press', '');
         });
+        // A control that cannot take the focus now (the window under the
+        // error box) leaves it where the window has it.
         root.addEventListener('focusin', (event) => {
             const id = objectOf(event);
-            if (id && !following) act(id, 'focus', '');
+            if (id && !following && !act(id, 'focus', '')) followFocus(focusId);
         });
         // Keys reach the window on their way through the canvas, and never
         // change the field's element: the window takes them. What changes

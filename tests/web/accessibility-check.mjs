@@ -290,12 +290,22 @@ try {
     check('the error box is an alert dialog with the focus on its OK button', focusIs('Button', 'OK')(tree)
           && windowObjects(tree, true)[0]?.node.role.value === 'alertdialog', said(focusedIn(tree)));
     await axeFailures(page, 'the second page with the error box open');
+    // Through the tree, the window under the box takes nothing, as it takes
+    // no click: ">" does not turn the angle.
+    await activate(session, objectNamed(tree, 'Button', 'Збільшити кут кидання на 1 градус'));
+    await sleep(500);
+    tree = await treeWhen(session, focusIs('Button', 'OK'));
+    record('">" activated under the box', tree);
+    check('with the box open, ">" activated through the tree does nothing and the focus stays on OK',
+          focusIs('Button', 'OK')(tree) && objectNamed(tree, 'EditableText', 'Кут кидання (градуси)')?.value === '4x',
+          `${said(focusedIn(tree))}, ${said(objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'))}`);
+    const keysGoTo = await page.evaluate(() => document.activeElement.id);
     await page.keyboard.press('Enter');
     // The focus goes back to the window's control once the window is active again.
     tree = await treeWhen(session, (t) => windowObjects(t, true).length === 0 && focusIs('Button', 'СТАРТ')(t));
     record('Enter', tree);
     check('Enter closes the alert, the focus back on START', windowObjects(tree, true).length === 0
-          && focusIs('Button', 'СТАРТ')(tree), said(focusedIn(tree)));
+          && focusIs('Button', 'СТАРТ')(tree), `Enter pressed on #${keysGoTo}; ${said(focusedIn(tree))}`);
     await activate(session, objectNamed(tree, 'EditableText', 'Кут кидання (градуси)'), 'focus');
     // This time the field's value set whole, as a reader's own edit box or
     // a voice command sets it (the browser then tells the element "input").

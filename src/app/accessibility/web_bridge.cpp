@@ -87,12 +87,13 @@ public:
         schedule();
     }
 
-    void act(const QString &id, const QString &action, const QString &text)
+    // Whether the action reached the control.
+    bool act(const QString &id, const QString &action, const QString &text)
     {
         QWidget *main = mainWindow();
         QAccessibleInterface *face = main ? accessibleById(*main, id) : nullptr;
-        if (!face)
-            return;
+        if (!face || blockedByBox(*face))
+            return false;
         if (action == QLatin1String("press")) {
             // As a click would: a button or the check box pressed and let go
             // (Qt's own action only toggles a check box, which does not
@@ -110,7 +111,7 @@ public:
                 actions->doAction(QAccessibleActionInterface::pressAction());
             }
         } else if (action == QLatin1String("focus")) {
-            focus(*face);
+            return focus(*face) != nullptr;
         } else if (action == QLatin1String("type")) {
             // A new text for a field, typed as the keyboard would type it:
             // all of the old one selected, then each character.
@@ -122,15 +123,30 @@ public:
                     sendKey(*widget, Qt::Key_unknown, QString(character));
             }
         }
+        return true;
     }
 
 private:
-    // The control an object stands for, given the focus if it takes it (a
-    // tab stands for its tab bar).
-    static QWidget *focus(QAccessibleInterface &face)
+    // The control an object stands for (a tab stands for its tab bar).
+    static QWidget *controlOf(QAccessibleInterface &face)
     {
         QAccessibleInterface *owner = face.object() ? &face : face.parent();
-        auto *widget = owner ? qobject_cast<QWidget *>(owner->object()) : nullptr;
+        return owner ? qobject_cast<QWidget *>(owner->object()) : nullptr;
+    }
+
+    // While the error box is open, the window under it takes no click and no
+    // key, and so nothing done through the mirror either.
+    static bool blockedByBox(QAccessibleInterface &face)
+    {
+        const QWidget *box = QApplication::activeModalWidget();
+        const QWidget *control = controlOf(face);
+        return box && control && control->window() != box;
+    }
+
+    // The control an object stands for, given the focus if it takes it.
+    static QWidget *focus(QAccessibleInterface &face)
+    {
+        QWidget *widget = controlOf(face);
         if (!widget || widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
             return nullptr;
         if (!widget->hasFocus())
@@ -194,11 +210,12 @@ void onAccessibilityEvent(QAccessibleEvent *event)
 }
 
 // What the mirror asks for: ACTION ("press", "focus", "type") on the
-// object ID, with the new TEXT of a field for typing.
-void actOnAccessible(const std::string &id, const std::string &action, const std::string &text)
+// object ID, with the new TEXT of a field for typing. False when nothing
+// took it (the window under the error box).
+bool actOnAccessible(const std::string &id, const std::string &action, const std::string &text)
 {
-    if (bridge)
-        bridge->act(QString::fromStdString(id), QString::fromStdString(action), QString::fromStdString(text));
+    return bridge
+           && bridge->act(QString::fromStdString(id), QString::fromStdString(action), QString::fromStdString(text));
 }
 
 } // namespace
