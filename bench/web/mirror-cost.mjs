@@ -25,7 +25,8 @@ async function session(withMirror) {
         await page.setViewport({ width: 1280, height: 800 });
         await page.setRequestInterception(true);
         page.on('request', (request) => {
-            if (!withMirror && request.url().endsWith('/accessibility-mirror.js'))
+            // The script under its marked name (src/web/gather-site.cmake).
+            if (!withMirror && /\/accessibility-mirror\.[0-9a-f]+\.js$/.test(request.url()))
                 request.respond({ status: 200, contentType: 'text/javascript', body: '' });
             else
                 request.continue();

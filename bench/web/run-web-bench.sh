@@ -41,12 +41,12 @@ sent() { # file gzip|.gz|.br
     fi
 }
 
-printf "%-26s %11s %11s %11s %11s\n" "first visit fetches" "bytes" "gzip -9" ".gz zopfli" ".br"
+printf "%-34s %11s %11s %11s %11s\n" "first visit fetches" "bytes" "gzip -9" ".gz zopfli" ".br"
 declare -A total=([raw]=0 [gzip]=0 [.gz]=0 [.br]=0)
 while read -r file; do
     raw=$(wc -c <"$site/$file")
     total[raw]=$((total[raw] + raw))
-    line="$(printf "%-26s %11d" "$file" "$raw")"
+    line="$(printf "%-34s %11d" "$file" "$raw")"
     for kind in gzip .gz .br; do
         bytes="$(sent "$site/$file" "$kind")"
         if [ -n "$bytes" ] && [ "${total[$kind]}" != - ]; then
@@ -58,7 +58,7 @@ while read -r file; do
     done
     echo "$line"
 done < <(sed -n 's/^fetched //p' <<<"$out")
-printf "%-26s %11d %11s %11s %11s   (goal: under %d)\n" "total" "${total[raw]}" "${total[gzip]}" \
+printf "%-34s %11d %11s %11s %11s   (goal: under %d)\n" "total" "${total[raw]}" "${total[gzip]}" \
     "${total[.gz]}" "${total[.br]}" "$size_goal"
 
 paints="$(sed -n 's/^first-paint //p' <<<"$out")"

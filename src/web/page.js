@@ -11,12 +11,15 @@ const windowSize = { width: 726, height: 529 };
 // The whole window stays visible: a viewport smaller than the window shrinks
 // the stage to fit, a larger one leaves it at its size, centred. Whole pixels
 // for the position, so that the unscaled canvas lands on the device's grid.
+// A notice shown above the window (offline-copy.js) keeps its strip.
 function fitStage(stage) {
     const viewport = document.documentElement;
-    const scale = Math.min(1, viewport.clientWidth / windowSize.width,
-                           viewport.clientHeight / windowSize.height);
+    const above = document.getElementById('update-notice');
+    const top = above && !above.hidden ? above.offsetHeight : 0;
+    const height = viewport.clientHeight - top;
+    const scale = Math.min(1, viewport.clientWidth / windowSize.width, height / windowSize.height);
     stage.style.left = Math.floor((viewport.clientWidth - windowSize.width * scale) / 2) + 'px';
-    stage.style.top = Math.floor((viewport.clientHeight - windowSize.height * scale) / 2) + 'px';
+    stage.style.top = top + Math.floor((height - windowSize.height * scale) / 2) + 'px';
     stage.style.transform = scale < 1 ? `scale(${scale})` : '';
 }
 
@@ -87,7 +90,9 @@ function keyboardFieldOnTouchLinux() {
     Object.defineProperty(navigator, 'userAgent', { get: () => agent });
 }
 
-function startProgram() {
+// PROGRAM: the name of the program's pair of files, zumbelat.<mark>, which
+// index.html hands over as the site's gathering wrote it.
+function startProgram(program) {
     const messages = document.getElementById('messages');
     const notice = document.getElementById('notice');
     const stage = document.getElementById('stage');
@@ -98,11 +103,7 @@ function startProgram() {
         notice.textContent = text;
     };
 
-    // Offline use is a bonus: where the browser refuses the worker (a page
-    // not served over HTTPS or from this machine), the program runs anyway.
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
-
+    keepSiteOffline();
     keepScreenUnscaled(canvas);
     touchesAsMouse(stage, canvas);
     keyboardFieldOnTouchLinux();
@@ -111,22 +112,38 @@ function startProgram() {
 
     // A download that failed says why and offers to try again, in place.
     countProgramDownload();
-    const loader = QtLoader({
-        canvasElements: [canvas],
-        showLoader: () => say('Завантаження програми…'),
-        showError: (text) => downloadFailure().then((failure) => {
+    // Qt's loader can lose its report of a file that did not come: when the
+    // other file answers at about the same moment, it reports loading again,
+    // after the error or instead of it. The error is what the page goes on
+    // saying; the loader hands it to the module's onAbort too, which it
+    // leaves to the page (once the program runs, an abort is its end).
+    let failed = false;
+    const fail = (text) => {
+        if (failed)
+            return;
+        failed = true;
+        downloadFailure().then((failure) => {
             if (failure) {
                 say(failure);
-                offerRetry(() => loader.loadEmscriptenModule('zumbelat'));
+                offerRetry(() => {
+                    failed = false;
+                    loader.loadEmscriptenModule(program);
+                });
             } else {
                 hideLoadProgress();
                 say(`Програма не запустилася: ${text}`);
             }
-        }),
-        showExit: () => {
-            hideLoadProgress();
-            say('Програма завершила роботу.');
-        },
+        });
+    };
+    const end = () => {
+        hideLoadProgress();
+        say('Програма завершила роботу.');
+    };
+    const loader = QtLoader({
+        canvasElements: [canvas],
+        showLoader: () => failed || say('Завантаження програми…'),
+        showError: fail,
+        showExit: end,
         showCanvas: () => {
             messages.hidden = true;
             stage.hidden = false;
@@ -134,5 +151,6 @@ function startProgram() {
             canvas.focus();
         },
     });
-    loader.loadEmscriptenModule('zumbelat');
+    self.moduleConfig.onAbort = (error) => (stage.hidden ? fail(error) : end());
+    loader.loadEmscriptenModule(program);
 }

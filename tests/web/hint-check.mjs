@@ -12,15 +12,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { at } from './window-points.mjs';
 import { serve, chromium, placement, pagePoint, pixelsOf, differences, canvasShot, waitForWindow,
-         waitUntilStill, findPicture } from './page-helpers.mjs';
+         waitUntilStill, findPicture, check, exitWithTally } from './page-helpers.mjs';
 
 const [siteDir, shotDir, desktopDir] = process.argv.slice(2);
-
-const results = [];
-function check(name, passed, detail = '') {
-    results.push(passed);
-    console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
-}
 
 // The window's rectangles, as {x, y, width, height}.
 const area = ([x, y, width, height]) => ({ x, y, width, height });
@@ -136,6 +130,4 @@ try {
     await browser.close();
     server.close();
 }
-const failed = results.filter((passed) => !passed).length;
-console.log(`${results.length - failed} of ${results.length} hint checks passed`);
-process.exit(failed ? 1 : 0);
+exitWithTally();

@@ -12,7 +12,7 @@ import path from 'node:path';
 import os from 'node:os';
 import { at } from './window-points.mjs';
 import { serve, chromium, sleep, pagePoint, pixelsOf, differences, canvasShot, waitForWindow,
-         waitUntilStill } from './page-helpers.mjs';
+         waitUntilStill, check, exitWithTally } from './page-helpers.mjs';
 
 const [siteDir, shotDir, desktopDir] = process.argv.slice(2);
 
@@ -21,12 +21,6 @@ const [siteDir, shotDir, desktopDir] = process.argv.slice(2);
 // pasted (Qt's page takes no key that types two UTF-16 units).
 const strangers = [['an ideograph', '\u4E2D', 'typed'], ['an Armenian letter', '\u0531', 'typed'],
                    ['an emoji', '\u{1F600}', 'pasted']];
-
-const results = [];
-function check(name, passed, detail = '') {
-    results.push(passed);
-    console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
-}
 
 // The field's text replaced by TEXT, as a pupil types or pastes it: the
 // field clicked, its text selected, the text inserted.
@@ -182,6 +176,4 @@ try {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
 }
-const failed = results.filter((passed) => !passed).length;
-console.log(`${results.length - failed} of ${results.length} checks passed`);
-process.exit(failed ? 1 : 0);
+exitWithTally();

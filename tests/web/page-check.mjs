@@ -13,15 +13,10 @@ import path from 'node:path';
 import os from 'node:os';
 import { at } from './window-points.mjs';
 import { serve, chromium, sleep, placement, pagePoint, pixelsOf, differences, differingPixels,
-         canvasShot, waitForWindow, waitUntilStill, darkBox, findPicture } from './page-helpers.mjs';
+         canvasShot, waitForWindow, waitUntilStill, darkBox, findPicture, check, exitWithTally } from './page-helpers.mjs';
 
 const [siteDir, shotDir, desktopDir] = process.argv.slice(2);
 
-const results = [];
-function check(name, passed, detail = '') {
-    results.push(passed);
-    console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
-}
 
 // The visitor's hand. The pointer leaves the canvas after each click, as it
 // leaves the desktop's window, so that the status bar shows no hint.
@@ -299,6 +294,4 @@ try {
     if (server.listening) server.close();
     fs.rmSync(profile, { recursive: true, force: true });
 }
-const failed = results.filter((passed) => !passed).length;
-console.log(`${results.length - failed} of ${results.length} checks passed`);
-process.exit(failed ? 1 : 0);
+exitWithTally();

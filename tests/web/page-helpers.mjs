@@ -88,6 +88,18 @@ export const chromium = (userDataDir, extraArgs = []) => puppeteer.launch({
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Each check's outcome, printed as it is made; the tally ends the run.
+const results = [];
+export function check(name, passed, detail = '') {
+    results.push(passed);
+    console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
+}
+export function exitWithTally() {
+    const failed = results.filter((passed) => !passed).length;
+    console.log(`${results.length - failed} of ${results.length} checks passed`);
+    process.exit(failed ? 1 : 0);
+}
+
 // The canvas as placed on the page: its corner and its scale. Read through
 // the prototype: the page tells Qt an unscaled rectangle (page.js).
 export async function placement(page) {

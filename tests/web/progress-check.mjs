@@ -16,28 +16,25 @@ import os from 'node:os';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
-import { serve, chromium, sleep, waitForWindow } from './page-helpers.mjs';
+import { serve, chromium, sleep, waitForWindow, check, exitWithTally } from './page-helpers.mjs';
 
 const [siteDir, shotDir] = process.argv.slice(2);
 
-const results = [];
-function check(name, passed, detail = '') {
-    results.push(passed);
-    console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
-}
 
 const sizes = {
     phone: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
     desktop: { width: 1280, height: 800 },
 };
-const wasmBytes = fs.statSync(path.join(siteDir, 'zumbelat.wasm')).size;
+// The program's .wasm, under the name that carries its mark (zumbelat.<mark>.wasm).
+const wasmName = fs.readdirSync(siteDir).find((name) => /^zumbelat\.[0-9a-f]+\.wasm$/.test(name));
+const wasmBytes = fs.statSync(path.join(siteDir, wasmName)).size;
 
 // What the server does with each request, changed as the checks go; and
 // each request for the .wasm, with its headers, as the server saw it.
 let trouble = () => null;
 const wasmRequests = [];
 const server = await serve(path.resolve(siteDir), [], (file, request) => {
-    if (file === 'zumbelat.wasm')
+    if (file === wasmName)
         wasmRequests.push(request.headers);
     return trouble(file, request);
 });
@@ -159,7 +156,7 @@ try {
             const { page, leave } = await newVisitor('phone', withoutWorker);
             let encoding = null;
             page.on('response', (response) => {
-                if (response.url().endsWith('zumbelat.wasm'))
+                if (response.url().endsWith(wasmName))
                     encoding = response.headers()['content-encoding'];
             });
             await page.goto(compressedAddress);
@@ -179,7 +176,7 @@ try {
         const { page, leave } = await newVisitor(size, withoutWorker);
         let resume;
         const resumed = new Promise((resolve) => { resume = resolve; });
-        trouble = (file) => (file === 'zumbelat.wasm' ? { pauseHalfway: resumed } : null);
+        trouble = (file) => (file === wasmName ? { pauseHalfway: resumed } : null);
         const session = await page.createCDPSession();
         await session.send('Network.enable');
         await session.send('Network.emulateNetworkConditions', {
@@ -223,7 +220,7 @@ try {
          'phone'],
     ];
     for (const [kind, message, size, ...before] of failures) {
-        trouble = (file) => (file === 'zumbelat.wasm' ? kind : null);
+        trouble = (file) => (file === wasmName ? kind : null);
         const { page, leave } = await newVisitor(size, ...before);
         await page.goto(address);
         const retryShown = () => page.evaluate(() => !document.getElementById('load-retry').hidden);
@@ -284,6 +281,4 @@ try {
 } finally {
     server.close();
 }
-const failed = results.filter((passed) => !passed).length;
-console.log(`${results.length - failed} of ${results.length} checks passed`);
-process.exit(failed ? 1 : 0);
+exitWithTally();
