@@ -123,12 +123,18 @@ fi
 
 if [ "$purpose" = web ]; then
     # puppeteer-core drives the installed Chromium for scripts/test-web.sh (it
-    # downloads no browser), from a folder outside the clone named by its version.
+    # downloads no browser), and axe-core checks the page against WCAG 2.1;
+    # each in a folder outside the clone named by its version.
     source "$(dirname "$0")/web/puppeteer-env.sh"
     if [ ! -f "$puppeteer_dir/node_modules/puppeteer-core/package.json" ]; then
         echo "Installing puppeteer-core $puppeteer_version into $puppeteer_dir"
         mkdir -p "$puppeteer_dir"
         npm install --prefix "$puppeteer_dir" --no-save --no-audit --no-fund --loglevel=error \
             "puppeteer-core@$puppeteer_version"
+    fi
+    if [ ! -f "$axe_dir/node_modules/axe-core/axe.min.js" ]; then
+        echo "Installing axe-core $axe_version into $axe_dir"
+        mkdir -p "$axe_dir"
+        npm install --prefix "$axe_dir" --no-save --no-audit --no-fund --loglevel=error "axe-core@$axe_version"
     fi
 fi

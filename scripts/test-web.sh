@@ -9,15 +9,18 @@
 # progress and offers to retry a broken one (tests/web/progress-check.mjs);
 # that a character the page's fonts lack draws as their missing-glyph box
 # (tests/web/missing-glyph-check.mjs); that the status bar shows the hint
-# under the mouse as the desktop's does (tests/web/hint-check.mjs); and that
+# under the mouse as the desktop's does (tests/web/hint-check.mjs); that
 # the site updates whole, with two versions of it at one address, and that
 # neither a server mixing old files with new nor a download cut off halfway
-# leaves a mixed or half-kept program (tests/web/update-check.mjs). The
-# desktop window is built for this machine into <build>/linux and grabbed on
-# a virtual display (tests/web/desktop-grabs.sh, desktop-hover-grabs.sh).
-# First scripts/serve-web.sh is checked to send
-# every file of the site, and its compressed copies, as they are
-# (tests/web/serve-check.sh). Screenshots go to <build>/screenshots.
+# leaves a mixed or half-kept program (tests/web/update-check.mjs); and what
+# a screen reader finds in the page (tests/web/accessibility-check.mjs; what
+# the tree says after each step in
+# <build>/screenshots/accessibility-transcript.txt). The desktop window is
+# built for this machine into <build>/linux and grabbed on a virtual display
+# (tests/web/desktop-grabs.sh, desktop-hover-grabs.sh). First
+# scripts/serve-web.sh is checked to send every file of the site, and its
+# compressed copies, as they are (tests/web/serve-check.sh). Screenshots go
+# to <build>/screenshots.
 # usage: scripts/test-web.sh   (BUILD_DIR as for build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -41,4 +44,6 @@ node "$root/tests/web/progress-check.mjs" "$build/site" "$build/screenshots" || 
 node "$root/tests/web/missing-glyph-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop" || status=1
 node "$root/tests/web/hint-check.mjs" "$build/site" "$build/screenshots" "$build/screenshots/desktop-hover" || status=1
 node "$root/tests/web/update-check.mjs" "$build" "$build/screenshots" || status=1
+AXE_DIR="$axe_dir" node "$root/tests/web/accessibility-check.mjs" \
+    "$build/site" "$build/screenshots/accessibility-transcript.txt" || status=1
 exit "$status"

@@ -2,7 +2,8 @@
 // The browser. A page has no fonts that Qt can read, so the faces the window
 // is drawn in travel inside the program (shipped_fonts.h); Qt draws them with
 // FreeType there as on Linux. And a finger is a mouse that leaves when it
-// lifts.
+// lifts. A screen reader reaches the window through the page's mirror of
+// its accessible tree (web_bridge.h).
 
 #include "app/platform_setup.h"
 
@@ -15,6 +16,7 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "app/accessibility/web_bridge.h"
 #include "app/shipped_fonts.h"
 
 namespace {
@@ -69,4 +71,5 @@ void setUpPlatform()
     registerShippedFonts();
     fontAsTheLinuxDesktop();
     fingersLeaveWhenLifted();
+    startWebAccessibilityBridge();
 }

@@ -17,12 +17,15 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "app/accessibility/accessible_tree.h"
 #include "app/accessibility/announcer.h"
 #include "app/controls/page_control.h"
 #include "app/controls/readout_label.h"
+#include "app/controls/status_bar.h"
 #include "app/window/error_reporter.h"
 #include "app/window/f_main.h"
 #include "model/drop_page.h"
+#include "support/accessible_objects.h"
 #include "support/window_test_main.h"
 #include "support/window_test_support.h"
 
@@ -90,6 +93,8 @@ private slots:
     void hintsAreDescriptionsAndTheStatusBarReadsTheHint();
     void pagesChangeFromTheKeyboard_data();
     void pagesChangeFromTheKeyboard();
+    void treeIsTheSharedTable_data();
+    void treeIsTheSharedTable();
 
 private:
     std::unique_ptr<TF_main> window_;
@@ -504,11 +509,14 @@ void AccessibilityTest::hintsAreDescriptionsAndTheStatusBarReadsTheHint()
         if (!widget->statusTip().isEmpty())
             QCOMPARE(widget->accessibleDescription(), widget->statusTip());
     }
-    // The status bar reads as the hint it shows.
-    auto *bar = control<QWidget>(*window_, "StatusBar1");
+    // The status bar reads as the hint it shows, and says when it changes
+    // (Qt sends no event of it; the page's mirror listens for this).
+    auto *bar = control<StatusBar>(*window_, "StatusBar1");
+    const QSignalSpy hintChanges(bar, &StatusBar::hintChanged);
     QTest::mouseMove(control<QWidget>(*window_, "Image2"), QPoint(100, 100));
     letEventLoopGoIdle();
     QCOMPARE(accessibleText(*bar, QAccessible::Name), QStringLiteral("Область польоту літака"));
+    QCOMPARE(hintChanges.count(), 1);
 }
 
 void AccessibilityTest::pagesChangeFromTheKeyboard_data()
@@ -535,6 +543,58 @@ void AccessibilityTest::pagesChangeFromTheKeyboard()
     QCOMPARE(pages->currentIndex(), 1);
     // The tab header has the focus: a reader says which page is in front.
     QCOMPARE(focusedControl(*window_), QStringLiteral("PageControl1"));
+}
+
+void AccessibilityTest::treeIsTheSharedTable_data()
+{
+    QTest::addColumn<QString>("state");
+    for (const char *state : {"drop", "throw", "flight", "error"})
+        QTest::newRow(state) << QString::fromLatin1(state);
+}
+
+void AccessibilityTest::treeIsTheSharedTable()
+{
+    // The objects a reader reaches, state by state, are the ones the table
+    // lists; the page's mirror is checked against the same table.
+    QFETCH(QString, state);
+    auto *pages = control<PageControl>(*window_, "PageControl1");
+    if (state == QLatin1String("throw")) {
+        pages->setCurrentIndex(1);
+    } else if (state == QLatin1String("flight")) {
+        control<QLineEdit>(*window_, "Edit1")->setText(QStringLiteral("2"));
+        const QTimer *timer = control<QTimer>(*window_, "Timer1");
+        QTest::mouseClick(control<QPushButton>(*window_, "BitBtn1"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 60000);
+    } else if (state == QLatin1String("error")) {
+        // A text the angle field refuses.
+        pages->setCurrentIndex(1);
+        control<QLineEdit>(*window_, "Edit2")->setText(QStringLiteral("4x"));
+        QTest::mouseClick(control<QPushButton>(*window_, "BitBtn3"), Qt::LeftButton);
+        QTRY_VERIFY(window_->errors().openBox());
+        QTRY_VERIFY(window_->errors().openBox()->isVisible());
+    }
+
+    // Listed: what has a name or a value, the status bar (the hint, when
+    // there is one) and the page in front; not the containers around them.
+    QList<test_support::AccessibleObject> found;
+    QStringList rows;
+    QHash<QString, QAccessible::Role> roles;
+    for (const AccessibleNode &node : accessibleTree(*window_)) {
+        roles.insert(node.id, node.role);
+        // The box's objects only, in the state with the box open.
+        if ((node.window > 0) != (state == QLatin1String("error")))
+            continue;
+        if (node.name.isEmpty() && node.value.isEmpty() && node.role != QAccessible::StatusBar
+            && roles.value(node.parentId) != QAccessible::LayeredPane)
+            continue;
+        found.append({roleName(node.role), node.name, node.value});
+        rows.append(QStringList{state, roleName(node.role), node.name, node.value}.join(QLatin1Char('\t')));
+    }
+    if (found != test_support::accessibleObjects(QStringLiteral(ACCESSIBLE_OBJECTS_TABLE), state))
+        qWarning().noquote() << "the tree:\n" + rows.join(QLatin1Char('\n'));
+    QCOMPARE(found, test_support::accessibleObjects(QStringLiteral(ACCESSIBLE_OBJECTS_TABLE), state));
+    if (QMessageBox *box = window_->errors().openBox())
+        box->close();
 }
 
 ZUMBELAT_WINDOW_TEST_MAIN(AccessibilityTest)

@@ -35,6 +35,7 @@ void StatusBar::setHintText(const QString &text)
         return;
     panels_[0].text = text;
     update(panelRect(0));
+    emit hintChanged();
 }
 
 QRect StatusBar::outlineRect(int index) const

@@ -42,6 +42,10 @@ public:
 
 signals:
     void drawPanel(QPainter &canvas, const StatusPanel &panel, const QRect &rect);
+    // The hint changed. Qt tells a screen reader nothing of it (its accessible
+    // name is the hint), so whoever mirrors the window's accessible tree
+    // listens here.
+    void hintChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -52,6 +52,10 @@ void ErrorReporter::showNext()
     connect(box, &QDialog::finished, this, [this, box] {
         box->deleteLater();
         box_ = nullptr;
+        // The keyboard goes back to the window. A desktop's window manager
+        // sees to that; in the browser nothing else would, and the keys
+        // would reach no control until the next click.
+        window_.activateWindow();
         scheduleNext();
     });
     box_ = box;
