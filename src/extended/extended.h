@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "float_error.h"
 
@@ -99,23 +100,29 @@ inline double stored(Extended value)
 }
 
 // Extended division with the x87's faults: x/0 is a division by zero, 0/0 an
-// invalid operation.
+// invalid operation. Both give an infinity or a NaN, so only then is the
+// divisor looked at: the curve divides tens of thousands of times.
 inline Extended quotient(Extended dividend, Extended divisor)
 {
-    if (divisor == 0) {
+    const Extended result = dividend / divisor;
+    if ((isinf(result) || isnan(result)) && divisor == 0) [[unlikely]] {
         throw FloatError(dividend == 0 || dividend != dividend ? FloatError::Kind::InvalidOperation
                                                                : FloatError::Kind::DivisionByZero);
     }
-    return dividend / divisor;
+    return result;
 }
 
 // Nearest integer, ties to the even neighbour; beyond the 64-bit range an
-// invalid operation.
+// invalid operation. A value out of range rounds to the integer indefinite
+// (the smallest int64), so only that result has the range asked.
 inline std::int64_t round(Extended value)
 {
-    if (!(value >= -TwoPower63 && value < TwoPower63))
+    const std::int64_t nearest = nearestInt64(value);
+    if (nearest == std::numeric_limits<std::int64_t>::min() && !(value >= -TwoPower63 && value < TwoPower63))
+        [[unlikely]] {
         throw FloatError(FloatError::Kind::InvalidOperation);
-    return nearestInt64(value);
+    }
+    return nearest;
 }
 
 // Pixel coordinates take the low 32 bits of a rounded value.

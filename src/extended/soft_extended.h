@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "word_arithmetic.h"
+
 namespace model {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -138,11 +140,11 @@ public:
         return fromBits(static_cast<std::uint16_t>(a.signExponent_ ^ SignBit), a.significand_);
     }
 
-    friend bool operator==(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) == order(b); }
-    friend bool operator<(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) < order(b); }
-    friend bool operator>(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) > order(b); }
-    friend bool operator<=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) <= order(b); }
-    friend bool operator>=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a) >= order(b); }
+    friend bool operator==(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a, b) == 0; }
+    friend bool operator<(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a, b) < 0; }
+    friend bool operator>(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a, b) > 0; }
+    friend bool operator<=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a, b) <= 0; }
+    friend bool operator>=(SoftExtended a, SoftExtended b) { return ordered(a, b) && order(a, b) >= 0; }
 
     // The same names as the standard library's for the built-in type, found
     // by argument-dependent lookup.
@@ -177,13 +179,20 @@ private:
     constexpr int binaryExponent() const { return (exponentField() == 0 ? 1 : exponentField()) - Bias - 63; }
 
     static bool ordered(SoftExtended a, SoftExtended b) { return !a.unordered() && !b.unordered(); }
-    // A number that orders as the value does (NaNs aside): the x87's
+    // -1, 0 or 1 as a lies below, at or above b (NaNs aside): the x87's
     // encodings order as (exponent, significand) in magnitude, and both
-    // zeros are 0.
-    static Int128 order(SoftExtended a)
+    // zeros are equal.
+    static int order(SoftExtended a, SoftExtended b)
     {
-        const auto magnitude
-            = static_cast<Int128>(UInt128{static_cast<std::uint64_t>(a.exponentField())} << 64 | a.significand_);
+        if (a.isZero() && b.isZero())
+            return 0;
+        if (a.negative() != b.negative())
+            return a.negative() ? -1 : 1;
+        int magnitude = 0;
+        if (a.exponentField() != b.exponentField())
+            magnitude = a.exponentField() < b.exponentField() ? -1 : 1;
+        else if (a.significand_ != b.significand_)
+            magnitude = a.significand_ < b.significand_ ? -1 : 1;
         return a.negative() ? -magnitude : magnitude;
     }
 
@@ -199,6 +208,7 @@ private:
         return normal(a) && normal(b);
     }
     static SoftExtended sum(SoftExtended a, SoftExtended b, bool subtract);
+    static SoftExtended closeDifference(SoftExtended a, SoftExtended b, bool negativeA, int distance);
     static SoftExtended sumInGeneral(SoftExtended a, SoftExtended b, bool subtract);
     static SoftExtended productInGeneral(SoftExtended a, SoftExtended b);
     static SoftExtended quotientInGeneral(SoftExtended a, SoftExtended b);
@@ -325,8 +335,14 @@ constexpr SoftExtended::SoftExtended(double value)
             return packRounded(negativeA, a.exponentField() + 1, total >> 1 | IntegerBit, total << 63, guard != 0);
         return packRounded(negativeA, a.exponentField(), total, guard, false);
     }
-    if (distance < 2 || a.exponentField() < 2)
-        return sumInGeneral(first, second, subtract); // may cancel, or become subnormal
+    if (distance < 2) {
+        const SoftExtended difference = closeDifference(a, b, negativeA, distance);
+        if (difference.exponentField() != 0 || difference.significand_ == 0)
+            return difference;
+        return sumInGeneral(first, second, subtract); // below the normal range
+    }
+    if (a.exponentField() < 2)
+        return sumInGeneral(first, second, subtract); // may become subnormal
     // At least half of the first term is left.
     std::uint64_t difference = a.significand_ - high - (guard != 0 ? 1 : 0);
     std::uint64_t lowDifference = 0 - guard;
@@ -337,6 +353,36 @@ constexpr SoftExtended::SoftExtended(double value)
         --exponent;
     }
     return packRounded(negativeA, exponent, difference, lowDifference, false);
+}
+
+// a - b for terms of opposite signs at most one place apart, a's exponent
+// the larger or the same: many leading bits may cancel, and the difference
+// is exact unless it keeps all 65 bits. A result below the normal range
+// comes back as a subnormal pattern (exponent field 0, significand not
+// zero), for the caller to take the general road.
+[[gnu::always_inline]] inline SoftExtended SoftExtended::closeDifference(SoftExtended a, SoftExtended b,
+                                                                         bool negativeA, int distance)
+{
+    const auto normalised = [](bool negative, int exponent, std::uint64_t difference) {
+        const int zeros = std::countl_zero(difference);
+        const int biased = exponent - zeros;
+        if (biased < 1)
+            return fromBits(0, 1);
+        return fromBits(static_cast<std::uint16_t>((negative ? SignBit : 0) | biased), difference << zeros);
+    };
+    if (distance == 0) {
+        if (a.significand_ == b.significand_)
+            return SoftExtended(); // x - x is +0
+        const bool aLarger = a.significand_ > b.significand_;
+        return normalised(aLarger ? negativeA : !negativeA, a.exponentField(),
+                          aLarger ? a.significand_ - b.significand_ : b.significand_ - a.significand_);
+    }
+    // 2a - b, in 65 bits, at half a's last place: more than 2^63.
+    const std::uint64_t low = (a.significand_ << 1) - b.significand_;
+    const bool carries = (a.significand_ << 1) >= b.significand_; // the 65th bit stays
+    if (carries)
+        return packRounded(negativeA, a.exponentField(), IntegerBit | low >> 1, low << 63, false);
+    return normalised(negativeA, a.exponentField() - 1, low);
 }
 
 [[gnu::always_inline]] inline SoftExtended
@@ -395,23 +441,44 @@ SoftExtended::packRounded(bool negative, int exponent, std::uint64_t significand
         return SoftExtended::productInGeneral(a, b);
     // The product of two normal significands has its leading bit at 127 or
     // 126; unless it leaves the normal range it is rounded here.
-    UInt128 product = UInt128{a.significand_} * b.significand_;
+    auto [high, low] = wideProduct(a.significand_, b.significand_);
     int exponent = a.exponentField() + b.exponentField() - SoftExtended::Bias + 1;
-    if ((product >> 127) == 0) {
-        product <<= 1;
+    if ((high >> 63) == 0) {
+        high = high << 1 | low >> 63;
+        low <<= 1;
         --exponent;
     }
     if (exponent < 1) [[unlikely]]
         return SoftExtended::productOfFinite(a, b);
-    return SoftExtended::packRounded(a.negative() != b.negative(), exponent, static_cast<std::uint64_t>(product >> 64),
-                                     static_cast<std::uint64_t>(product), false);
+    return SoftExtended::packRounded(a.negative() != b.negative(), exponent, high, low, false);
 }
 
 [[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b)
 {
     if (!SoftExtended::bothNormal(a, b)) [[unlikely]]
         return SoftExtended::quotientInGeneral(a, b);
-    return SoftExtended::quotientOfFinite(a, b);
+    // Two normal significands: their quotient lies between 1/2 and 2. From
+    // 1 up its integer bit is taken off first, so that what is left to
+    // divide is below the divisor and the quotient's next 64 bits come from
+    // one division of two words by one.
+    const std::uint64_t dividend = a.significand_, divisor = b.significand_;
+    const bool atLeastOne = dividend >= divisor;
+    const auto [quotient, remainder] = wideQuotient(atLeastOne ? dividend - divisor : dividend, 0, divisor);
+    const int exponent = a.exponentField() - b.exponentField() + SoftExtended::Bias - (atLeastOne ? 0 : 1);
+    if (exponent < 1) [[unlikely]]
+        return SoftExtended::quotientOfFinite(a, b); // subnormal
+    // Only the word below the significand's last place counts for the
+    // rounding, as more, exactly or less than half of it.
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    const bool negative = a.negative() != b.negative();
+    const std::uint64_t inexact = remainder != 0 ? 1 : 0;
+    if (atLeastOne)
+        return SoftExtended::packRounded(negative, exponent, SoftExtended::IntegerBit | quotient >> 1,
+                                         quotient << 63 | inexact, false);
+    // remainder / divisor against one half, without doubling the remainder
+    const std::uint64_t rest = divisor - remainder;
+    const std::uint64_t guard = remainder > rest ? half | 1 : remainder == rest ? half : inexact;
+    return SoftExtended::packRounded(negative, exponent, quotient, guard, false);
 }
 
 } // namespace model

@@ -28,6 +28,8 @@ TEST(ExtendedArithmetic, RoundTiesToEven)
         EXPECT_EQ(model::round(c.value), c.rounded) << static_cast<double>(c.value);
     EXPECT_THROW(model::round(Extended(1e19)), FloatError);
     EXPECT_THROW(model::round(Extended(std::numeric_limits<double>::quiet_NaN())), FloatError);
+    // The one value in range whose integer is the indefinite pattern itself.
+    EXPECT_EQ(model::round(-model::TwoPower63), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(ExtendedArithmetic, HardwareSineAndDegrees)
@@ -56,6 +58,13 @@ TEST(ExtendedArithmetic, FloatingFaultsCarryTheirMessages)
     const Extended infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(message([&] { model::stored(infinity - infinity); }), "Invalid floating point operation");
     EXPECT_EQ(message([&] { model::round(-infinity); }), "Invalid floating point operation");
+    const Extended notANumber = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(message([&] { model::quotient(infinity, 0); }), "Floating point division by zero");
+    EXPECT_EQ(message([&] { model::quotient(notANumber, 0); }), "Invalid floating point operation");
+    // An infinity or a NaN from a divisor that is not zero is no fault here.
+    using std::isinf, std::isnan; // or the software type's own
+    EXPECT_TRUE(isinf(model::quotient(infinity, 2)));
+    EXPECT_TRUE(isnan(model::quotient(notANumber, 2)));
     EXPECT_EQ(model::quotient(1, 4), 0.25);
     EXPECT_EQ(model::stored(Extended(1) / 3), 1.0 / 3);
 }
