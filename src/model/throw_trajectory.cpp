@@ -25,14 +25,16 @@ ThrowFigures plotThrowOn(std::string_view angleText, Surface &canvas, const NumT
     const double Half = stored(quotient(ThrowRange, 2.0f));
     const double Div = stored(quotient(ThrowRange, num.parseFloat(angleText)));
 
+    // The apex row, the same for every point.
+    const Extended Top = 435.0f - Extended(ThrowHeight);
+
     // X is kept as a double between steps: its accumulated drift decides
     // whether the last point at the right end is set.
     double X = -ThrowRange;
     while (X <= ThrowRange) {
         const Extended ratio = quotient(X, Div);
         const double Q = stored(ratio * ratio);
-        canvas.setPixel(low32(round(Extended(X) * 5.0f + Half)),
-                        low32(round((435.0f - Extended(ThrowHeight)) + Extended(Q) * 5.0f)), Blue);
+        canvas.setPixel(low32(round(Extended(X) * 5.0f + Half)), low32(round(Top + Extended(Q) * 5.0f)), Blue);
         X = stored(Extended(X) + ThrowStep);
     }
     return {ThrowRange, ThrowHeight, Half, Div};
