@@ -42,6 +42,16 @@ constexpr int countLeadingZeros(UInt128 value)
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
+// 1 when what a rounding cuts off, `rest`, lies above `half` or exactly on
+// it with `onTieUp` (an odd last kept bit, or bits below the rest): to
+// nearest, ties to even. Worked out without branches: a rounding's
+// direction follows no pattern, so a processor guessing it fails half the
+// time.
+constexpr std::uint64_t roundsUp(std::uint64_t rest, std::uint64_t half, bool onTieUp)
+{
+    return static_cast<std::uint64_t>((rest > half) | ((rest == half) & onTieUp));
+}
+
 template <typename T>
 concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 
@@ -104,8 +114,7 @@ public:
         if (exponent >= Bias - 1022 && exponent <= Bias + 1023 && (significand_ & IntegerBit) != 0) [[likely]] {
             std::uint64_t kept = significand_ >> 11;
             const std::uint64_t rest = significand_ & 0x7FF;
-            if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
-                ++kept;
+            kept += roundsUp(rest, 0x400, (kept & 1) != 0);
             const auto sign = static_cast<std::uint64_t>(negative()) << 63;
             return bitCast<double>(sign | ((static_cast<std::uint64_t>(exponent - Bias + 1023 - 1) << 52) + kept));
         }
@@ -124,8 +133,7 @@ public:
             std::uint64_t whole = significand_ >> shift;
             const std::uint64_t rest = significand_ & ((std::uint64_t{1} << shift) - 1);
             const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-            if (rest > half || (rest == half && (whole & 1) != 0))
-                ++whole;
+            whole += roundsUp(rest, half, (whole & 1) != 0);
             return negative() ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
         }
         return nearestInt64OfAnyValue();
@@ -388,12 +396,10 @@ constexpr SoftExtended::SoftExtended(double value)
 [[gnu::always_inline]] inline SoftExtended
 SoftExtended::packRounded(bool negative, int exponent, std::uint64_t significand, std::uint64_t guard, bool sticky)
 {
-    const std::uint64_t half = std::uint64_t{1} << 63;
-    if (guard > half || (guard == half && (sticky || (significand & 1) != 0))) {
-        if (++significand == 0) {
-            significand = IntegerBit;
-            ++exponent;
-        }
+    significand += roundsUp(guard, std::uint64_t{1} << 63, sticky || (significand & 1) != 0);
+    if (significand == 0) [[unlikely]] { // carried out of the top bit
+        significand = IntegerBit;
+        ++exponent;
     }
     const auto sign = static_cast<std::uint16_t>(negative ? SignBit : 0);
     if (exponent >= MaxExponent)
@@ -468,17 +474,17 @@ SoftExtended::packRounded(bool negative, int exponent, std::uint64_t significand
     if (exponent < 1) [[unlikely]]
         return SoftExtended::quotientOfFinite(a, b); // subnormal
     // Only the word below the significand's last place counts for the
-    // rounding, as more, exactly or less than half of it.
+    // rounding, as more, exactly or less than half of it: from 1 up, the
+    // quotient's last bit and a sticky bit for the remainder; below 1, the
+    // remainder's share of the divisor against one half, without doubling
+    // the remainder.
     constexpr std::uint64_t half = std::uint64_t{1} << 63;
-    const bool negative = a.negative() != b.negative();
     const std::uint64_t inexact = remainder != 0 ? 1 : 0;
-    if (atLeastOne)
-        return SoftExtended::packRounded(negative, exponent, SoftExtended::IntegerBit | quotient >> 1,
-                                         quotient << 63 | inexact, false);
-    // remainder / divisor against one half, without doubling the remainder
     const std::uint64_t rest = divisor - remainder;
-    const std::uint64_t guard = remainder > rest ? half | 1 : remainder == rest ? half : inexact;
-    return SoftExtended::packRounded(negative, exponent, quotient, guard, false);
+    const std::uint64_t guardBelowOne = remainder > rest ? half | 1 : remainder == rest ? half : inexact;
+    return SoftExtended::packRounded(a.negative() != b.negative(), exponent,
+                                     atLeastOne ? SoftExtended::IntegerBit | quotient >> 1 : quotient,
+                                     atLeastOne ? quotient << 63 | inexact : guardBelowOne, false);
 }
 
 } // namespace model
