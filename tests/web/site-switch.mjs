@@ -24,14 +24,16 @@ function serveSite(siteDir) {
     });
 }
 
-// The front: { address, show(siteDir), cutWasm, requests, close() }.
-// requests lists each path asked for, as "site-name path".
+// The front: { address, show(siteDir), cutWasm, requests, bodies, close() }.
+// requests lists each path asked for; bodies each path answered with a
+// body (not "not modified", no error).
 export async function siteSwitch() {
     const sites = new Map();
     let current = null;
     const front = {
         cutWasm: false,
         requests: [],
+        bodies: [],
         async show(siteDir) {
             if (!sites.has(siteDir)) sites.set(siteDir, await serveSite(siteDir));
             current = sites.get(siteDir);
@@ -43,6 +45,7 @@ export async function siteSwitch() {
         const passed = http.request({ host: backend.hostname, port: backend.port, path: request.url,
                                       method: request.method, headers: request.headers }, (answer) => {
             response.writeHead(answer.statusCode, answer.headers);
+            if (answer.statusCode === 200) front.bodies.push(request.url);
             const length = Number(answer.headers['content-length']);
             if (!(front.cutWasm && request.url.endsWith('.wasm') && length > 0)) {
                 answer.pipe(response);

@@ -10,6 +10,8 @@
 //   - a server that holds one file of the old version among the new: the
 //     page never starts the program from two versions; a pupil who has the
 //     old version keeps running it whole.
+//   - a first visit: the server sends each of the program's files once, the
+//     page and its service worker sharing the download.
 //   - a first visit whose .wasm breaks off halfway: the page says so and
 //     keeps nothing; the next visit runs the program and keeps it.
 //   - the request to keep the site through a shortage of space is made, and
@@ -305,7 +307,36 @@ try {
               + `the worker's install: ${firstOutcome}; kept ${keptNames(firstKept)}`);
     });
 
-    // (d) The first visit's .wasm cut off halfway, then the next one whole.
+    // (d) A first visit: the page and its worker share one download of the
+    // program, which is most of the site. The worker is registered only once
+    // the program has started, its files all in: a worker that went past the
+    // browser's cache would then download them again (while the page's
+    // download is under way it may or may not join it).
+    const registerOnceStarted = () => {
+        const register = ServiceWorkerContainer.prototype.register;
+        ServiceWorkerContainer.prototype.register = function (...args) {
+            return new Promise((resolve) => {
+                const started = () => document.getElementById('stage')?.hidden === false;
+                const look = () => (started() ? resolve() : setTimeout(look, 100));
+                look();
+            }).then(() => register.apply(this, args));
+        };
+    };
+    await scenario('a first visit', async () => {
+        const front = await newFront();
+        await front.show(siteA);
+        const browser = await launch(newProfile());
+        const page = await visit(browser, front.address, [registerOnceStarted]);
+        await workerReady(page);
+        const kept = await keptCopies(page);
+        const sent = ['zumbelat.js', 'zumbelat.wasm'].map((name) => markedName(siteA, name))
+            .map((name) => [name, front.bodies.filter((url) => url === `/${name}`).length]);
+        check('a first visit takes each of the program\'s files from the server once, for the page and its worker',
+              page.windowShown && keepsOnly(siteA, kept) && sent.every(([, times]) => times === 1),
+              `${sent.map(([name, times]) => `${name} ${times} times`).join(', ')}; kept ${keptNames(kept)}`);
+    });
+
+    // (e) The first visit's .wasm cut off halfway, then the next one whole.
     await scenario('a first visit cut off', async () => {
         const front = await newFront();
         await front.show(siteA);
@@ -340,7 +371,7 @@ try {
         check('offline after that the program runs', page.windowShown && page.fromWorker);
     });
 
-    // (e) The request to keep the site, answered by the browser, refused,
+    // (f) The request to keep the site, answered by the browser, refused,
     // or failing: it is made once, and the program runs and goes offline.
     const answers = { 'as the browser answers': 'real', refused: 'refused', failing: 'failing' };
     for (const [how, answer] of Object.entries(answers)) await scenario(`the request to keep the site, ${how}`, async () => {
