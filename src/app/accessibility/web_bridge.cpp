@@ -5,6 +5,7 @@
 #include <string>
 
 #include <emscripten/bind.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 #include <QAbstractButton>
@@ -61,12 +62,15 @@ QWidget *mainWindow()
     return nullptr;
 }
 
+class WebBridge;
+QPointer<WebBridge> bridge;
+
 class WebBridge : public QObject {
 public:
     explicit WebBridge(emscripten::val mirror) : mirror_(std::move(mirror))
     {
         sending_.setSingleShot(true);
-        connect(&sending_, &QTimer::timeout, this, &WebBridge::send);
+        connect(&sending_, &QTimer::timeout, this, &WebBridge::sendAfterTheFrame);
         sinceSent_.start();
     }
 
@@ -76,7 +80,7 @@ public:
     // with every move; a reader hears no difference in a tenth of a second.
     void schedule()
     {
-        if (!sending_.isActive())
+        if (!sending_.isActive() && !awaitingFrame_)
             sending_.start(std::max<qint64>(0, MinimumGap - sinceSent_.elapsed()));
     }
 
@@ -163,6 +167,28 @@ private:
         QCoreApplication::sendEvent(&widget, &release);
     }
 
+    // The reading waits for the browser's next frame and comes after it, so
+    // that it never holds up the frame that shows what the handler changed
+    // (a reading takes longer than the repaint). That repaint ran before
+    // this timer (Qt posted it when the event came in) and asked for the
+    // frame first; the browser calls the window's drawing and then this, in
+    // one round, and the reading follows as a task of its own.
+    void sendAfterTheFrame()
+    {
+        awaitingFrame_ = true;
+        emscripten_request_animation_frame(
+            [](double, void *) -> EM_BOOL {
+                QTimer::singleShot(0, qApp, [] {
+                    if (bridge) {
+                        bridge->awaitingFrame_ = false;
+                        bridge->send();
+                    }
+                });
+                return EM_FALSE;
+            },
+            nullptr);
+    }
+
     void send()
     {
         sinceSent_.restart();
@@ -188,10 +214,9 @@ private:
     emscripten::val mirror_;
     QString announcement_;
     QTimer sending_;
+    bool awaitingFrame_ = false;
     QElapsedTimer sinceSent_;
 };
-
-QPointer<WebBridge> bridge;
 QAccessible::UpdateHandler earlierHandler = nullptr;
 
 void onAccessibilityEvent(QAccessibleEvent *event)

@@ -8,10 +8,11 @@
 //
 // Qt for WebAssembly has no accessibility of its own; the bridge switches
 // Qt's events on and listens to them. Events only say that something
-// changed: the tree is read again once the event loop is free (and not
-// more than ten times a second), so a handler that changes many controls
-// sends one update. A flight sends no event until it ends, so it costs
-// nothing while it runs.
+// changed: the tree is read again once the event loop is free and the
+// browser has shown the next frame (and not more than ten times a second),
+// so a handler that changes many controls sends one update, and the
+// reading never delays what the window shows. A flight sends no event until
+// it ends, so it costs nothing while it runs.
 
 // Starts the bridge where the page holds the mirror; without one, Qt's
 // accessibility stays off. Call once the application object exists.
