@@ -23,8 +23,11 @@ export ZUMBELAT_WEB_CACHE="${ZUMBELAT_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}
 source "$root/scripts/web/emsdk-env.sh"
 
 # A folder configured by an older script (model-trace alone, with Make)
-# cannot be configured again with Ninja: its configuration starts afresh.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+# cannot be configured again with Ninja, and one configured with another
+# Qt (its key changed) would go on finding that Qt's packages: its
+# configuration starts afresh.
+if [ -f "$build/CMakeCache.txt" ] && { ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" \
+        || ! grep -qx "Qt6_DIR:PATH=$QT_PREFIX/lib/cmake/Qt6" "$build/CMakeCache.txt"; }; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 "$QT_PREFIX/bin/qt-cmake" -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
