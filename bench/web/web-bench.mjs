@@ -50,17 +50,18 @@ const profiles = {
 };
 const redrawSteps = 20;
 
-// Runs in the page before its scripts. Qt draws the screen with WebGL; after
-// each task that drew, and before the browser shows the frame, the canvas is
-// read back: the first frame with the many colours of the window (not a
-// blank or single-coloured field) is the first paint of the window. Its time
-// counts from the navigation's start (performance.now()). Every later frame's
-// end is kept too (window.frameEnds), for the redraw. Meanwhile each animation
-// frame looks for the download's progress bar.
+// Runs in the page before its scripts. Qt draws the screen with the canvas's
+// 2D context, putting each frame's changed part onto it with putImageData;
+// after each task that drew, and before the browser shows the frame, the
+// canvas is read back: the first frame with the many colours of the window
+// (not a blank or single-coloured field) is the first paint of the window.
+// Its time counts from the navigation's start (performance.now()). Every
+// later frame's end is kept too (window.frameEnds), for the redraw.
+// Meanwhile each animation frame looks for the download's progress bar.
 function watchThePage() {
     window.frameEnds = [];
     let pending = false;
-    const look = (gl) => {
+    const look = (context) => {
         if (pending) return;
         pending = true;
         queueMicrotask(() => {
@@ -70,30 +71,20 @@ function watchThePage() {
                 window.frameEnds.push(now);
                 return;
             }
-            const width = gl.drawingBufferWidth;
-            const height = gl.drawingBufferHeight;
-            const pixels = new Uint8Array(width * height * 4);
-            const bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);
-            gl.bindFramebuffer(gl.FRAMEBUFFER, null);
-            gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-            gl.bindFramebuffer(gl.FRAMEBUFFER, bound);
+            const { width, height } = context.canvas;
+            const pixels = context.getImageData(0, 0, width, height).data;
             const colours = new Set();
             for (let i = 0; i < pixels.length && colours.size <= 50; i += 4)
                 colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
             if (colours.size > 50) window.firstWindowPaint = now;
         });
     };
-    const contexts = [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean);
-    for (const context of contexts) {
-        for (const name of ['drawArrays', 'drawElements']) {
-            const draw = context.prototype[name];
-            context.prototype[name] = function (...args) {
-                const result = draw.apply(this, args);
-                look(this);
-                return result;
-            };
-        }
-    }
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        const result = put.apply(this, args);
+        look(this);
+        return result;
+    };
     const seekProgress = () => {
         if (window.firstWindowPaint !== undefined) return;
         const bar = document.getElementById('load-progress');

@@ -20,12 +20,15 @@ qt_source_version="6.4.2+dfsg-10"
 jpeg_source_version="1:2.1.5-2"
 
 # The smallest Qt the page needs: Core, Gui and Widgets, the wasm platform
-# (which draws through WebGL, so OpenGL stays) and FreeType for the fonts the
-# page carries. No threads: a threaded page would need cross-origin isolation
-# headers from its web server. With the size trims of the Windows Qt
-# (scripts/lib/qt-size-trims.sh) but the file system model's: the web Qt
-# builds OpenGLWidgets, whose precompiled header includes it unguarded
-# (unused, it is not linked anyway). Further left out, as the page never
+# and FreeType for the fonts the page carries. No OpenGL: the platform draws
+# its screen with the canvas's 2D context (qt-wasm-canvas-2d.patch), which
+# spares the page setting up WebGL, a long wait on the first frame where
+# the browser has no GPU, and lets it run where there is no WebGL. No
+# threads: a threaded page would need cross-origin isolation headers from
+# its web server. With the size trims of the Windows Qt
+# (scripts/lib/qt-size-trims.sh) but the file system model's, which broke
+# the build while the web Qt had OpenGLWidgets (unused, it is not linked
+# anyway). Further left out, as the page never
 # reaches them: style sheets and their CSS parser (the page passes Qt no
 # -stylesheet argument, the program sets none), the HTML parser (the program
 # shows plain text only), QSettings (a page has no qt.conf), regular
@@ -46,7 +49,7 @@ done
 qt_options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr
     -nomake examples -nomake tests -no-warnings-are-errors
     -no-dbus -no-icu -no-zstd -no-libjpeg -no-feature-thread
-    -qt-zlib -qt-pcre -no-libpng -qt-freetype -qt-harfbuzz
+    -no-opengl -qt-zlib -qt-pcre -no-libpng -qt-freetype -qt-harfbuzz
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-vulkan
     -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-testlib
@@ -58,7 +61,8 @@ qt_options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr
     -D HB_NO_VAR -D HB_NO_STYLE -D HB_NO_BUFFER_SERIALIZE -D HB_NO_BUFFER_VERIFY
     -D HB_NO_BUFFER_MESSAGE)
 qt_patches=("${qt_size_patches[@]}" "$root/scripts/web/qt-wasm-fewer-features.patch"
-    "$root/scripts/web/qt-freetype-truetype-only.patch" "$root/scripts/web/qt-wasm-oz.patch")
+    "$root/scripts/web/qt-freetype-truetype-only.patch" "$root/scripts/web/qt-wasm-oz.patch"
+    "$root/scripts/web/qt-wasm-canvas-2d.patch")
 
 # No SIMD: WebAssembly's is not libjpeg-turbo's. The sizes of size_t and
 # long are given: emscripten's CMake measures them by running a program,

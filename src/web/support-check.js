@@ -6,9 +6,6 @@
 var missingFeature = (function () {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
         return 'WebAssembly';
-    var probe = document.createElement('canvas');
-    if (!(probe.getContext && (probe.getContext('webgl2') || probe.getContext('webgl'))))
-        return 'WebGL';
     return null;
 })();
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the web site in headless Chromium, as a visitor would, and checks:
-// that the window appears (and at a phone's width, that clicks and touches
-// still land on the control under them); that at a desktop's size, unscaled,
+// that a browser without WebAssembly gets a note and one without WebGL the
+// window; that the window appears (and at a phone's width, that clicks and
+// touches still land on the control under them); that at a desktop's size, unscaled,
 // it shows the desktop program's window to the pixel, state by state, after
 // the same clicks, keys and drags (desktop-grabs.sh grabbed those); that the
 // error box opens, closes and lets the program go on; that a phone's
@@ -115,24 +116,35 @@ const address = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbelat-web-profile-'));
 fs.mkdirSync(shotDir, { recursive: true });
 
-// A browser without WebAssembly, or without WebGL, gets the page's note
-// saying what it lacks instead of a blank page.
-// (Chromium's switch for WebAssembly does not reach the page: the page's
-// world loses it before any of its scripts run.)
-const lacks = [['WebAssembly', [], () => { delete globalThis.WebAssembly; }],
-               ['WebGL', ['--disable-3d-apis'], () => {}]];
-for (const [missing, flags, remove] of lacks) {
-    const lacking = await chromium(undefined, flags);
-    try {
-        const page = await lacking.newPage();
-        await page.evaluateOnNewDocument(remove);
-        await page.goto(address);
-        await sleep(1000);
-        const note = await page.$eval('#notice', (element) => (element.hidden ? '' : element.textContent));
-        check(`without ${missing} the page says so`, note.includes(`немає ${missing}`), note);
-    } finally {
-        await lacking.close();
-    }
+// A browser without WebAssembly gets the page's note saying what it lacks
+// instead of a blank page. (Chromium's switch for WebAssembly does not reach
+// the page: the page's world loses it before any of its scripts run.)
+const withoutWebAssembly = await chromium();
+try {
+    const page = await withoutWebAssembly.newPage();
+    await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+    await page.goto(address);
+    await sleep(1000);
+    const note = await page.$eval('#notice', (element) => (element.hidden ? '' : element.textContent));
+    check('without WebAssembly the page says so', note.includes('немає WebAssembly'), note);
+} finally {
+    await withoutWebAssembly.close();
+}
+
+// Without WebGL the window comes all the same: the screen is drawn with the
+// canvas's 2D context.
+const withoutWebGL = await chromium(undefined, ['--disable-3d-apis']);
+try {
+    const page = await withoutWebGL.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(address);
+    const shown = await waitForWindow(page, 60);
+    const webGL = await page.evaluate(() => Boolean(document.createElement('canvas').getContext('webgl')));
+    check('without WebGL the window appears', shown && !webGL,
+          `${shown ? 'shown' : 'not shown'}, WebGL ${webGL ? 'present' : 'absent'}`);
+    if (shown) fs.writeFileSync(path.join(shotDir, 'page-without-webgl.png'), await canvasShot(page));
+} finally {
+    await withoutWebGL.close();
 }
 
 const browser = await chromium(profile);
