@@ -259,7 +259,9 @@ try {
         const asked = wasmRequests.length;
         await page.click('#load-retry');
         const shown = await waitForWindow(page);
-        const retries = wasmRequests.slice(asked);
+        // The page's requests: the service worker, where it is in, takes
+        // its own copy as it sees fit (the hash it keeps tells a whole one).
+        const retries = wasmRequests.slice(asked).filter((headers) => !headers.referer?.endsWith('/service-worker.js'));
         const afresh = retries.length > 0 && retries.every((headers) => headers['cache-control'] === 'no-cache');
         check(`the .wasm ${kind}: "Спробувати ще раз" downloads it afresh and the window appears`,
               shown && afresh && !(await barNow(page)).shown,
