@@ -26,7 +26,6 @@
 namespace model {
 
 __extension__ typedef unsigned __int128 UInt128;
-__extension__ typedef __int128 Int128;
 
 // std::bit_cast, which the C++ library of some toolchains (Emscripten's)
 // does not have yet.
@@ -298,11 +297,9 @@ constexpr SoftExtended::SoftExtended(double value)
     }
     std::uint64_t significand = static_cast<std::uint64_t>(mantissa >> 64);
     const auto rest = static_cast<std::uint64_t>(mantissa);
-    const bool half = (rest >> 63) != 0;
-    const bool belowHalf = (rest << 1) != 0 || sticky;
     if (outcome)
-        outcome->inexact = half || belowHalf;
-    if (half && (belowHalf || (significand & 1) != 0)) {
+        outcome->inexact = rest != 0 || sticky;
+    if (roundsUp(rest, std::uint64_t{1} << 63, sticky || (significand & 1) != 0) != 0) {
         ++significand;
         if (significand == 0) {
             significand = IntegerBit;
